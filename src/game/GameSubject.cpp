@@ -1,0 +1,6 @@
+#include "game/GameSubject.h"
+
+VexObservable* GameSubject::getInstance() {
+    static VexObservable* const instance = new VexObservable();
+    return instance;
+}
