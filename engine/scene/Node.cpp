@@ -75,13 +75,10 @@ Affine Node::nodeToParentTransform() const {
     m.b = -s * m_scaleX;
     m.c = s * m_scaleY;
     m.d = c * m_scaleY;
-    Vec2 anchorPx{m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height};
-    Vec2 pivot = m_ignoreAnchor ? anchorPx : Vec2{};
-    // The node turns about its anchor; with the anchor ignored for positioning,
-    // position names the bottom-left corner and the anchor still is the pivot.
-    Vec2 origin = m_position + pivot;
-    m.tx = origin.x - (m.a * anchorPx.x + m.c * anchorPx.y);
-    m.ty = origin.y - (m.b * anchorPx.x + m.d * anchorPx.y);
+    Vec2 anchorPx = m_ignoreAnchor ? Vec2{} : Vec2{m_anchor.x * m_contentSize.width,
+                                                   m_anchor.y * m_contentSize.height};
+    m.tx = m_position.x - (m.a * anchorPx.x + m.c * anchorPx.y);
+    m.ty = m_position.y - (m.b * anchorPx.x + m.d * anchorPx.y);
     return m;
 }
 

@@ -4,17 +4,17 @@
 // y up). Rotation is in degrees, clockwise. The anchor point is a fraction of the
 // content size (0..1 on each axis) around which the node scales and turns, and
 // which sits at `position` unless the anchor is ignored for positioning (then
-// `position` is the bottom-left corner).
+// `position` is the bottom-left corner, about which the node scales and turns).
 //
 // Ownership: a parent owns its children (RefPtr); a child points back plainly.
 // Create nodes with Node::create() or sky::make<T>(); a node dies when its last
 // owner lets go, and then takes its timers and actions with it.
 //
 // Running: a node is running while it is in the tree of the Director's running
-// scene. Joining calls onEnter() (parent first), leaving calls onExit() (children
-// first). Leaving pauses the node's timers and actions; entering resumes them,
-// and timers or actions started on a node that is not running wait until it
-// enters.
+// scene. Joining calls the parent's onEnter(), whose base enters the children;
+// leaving calls the parent's onExit(), whose base exits the children. Leaving
+// pauses the node's timers and actions; entering resumes them, and timers or
+// actions started on a node that is not running wait until it enters.
 //
 // Callbacks (timers, actions, enter/exit) may add or remove any node, including
 // the node being called and its siblings.
