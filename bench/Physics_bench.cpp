@@ -1,0 +1,155 @@
+// One physics step of the battle: our world (bodies on nodes, begin answered by
+// a std::function, deferred changes, kept speeds, node sync) against the same
+// bodies and the same contact rules written straight on Box2D. Both run the
+// same plan for the same 1200 steps (20 s of battle) after a second of warm-up,
+// and count the same contacts.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <vector>
+
+#include "physics/PhysicsWorld.h"
+#include "physics/detail/Units.h"
+#include "physics/testing/BattleScene.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+
+namespace {
+
+using namespace sky;
+using namespace sky::testing;
+using detail::toMetres;
+
+constexpr uint32_t kSeed = 2024;
+constexpr int kWarmUpSteps = 60;
+constexpr int kMeasuredSteps = 1200;
+
+/// The battle in plain Box2D, as one would write it without our runtime.
+class RawBattle final : public b2ContactListener {
+public:
+    explicit RawBattle(const BattlePlan& plan) : m_world(b2Vec2(0.f, 0.f)) {
+        m_world.SetContactListener(this);
+        add(edgeBoxDef(plan), {plan.visible.width / 2.f, plan.visible.height});
+        for (int i = 0; i < 3; ++i) add(lineDef(plan, i), {plan.visible.width / 2.f, plan.lineY[i]});
+        for (const Disc& d : plan.obstacles) add(obstacleDef(plan, d), d.position);
+        for (const Disc& d : plan.bullets) {
+            BodyDef def = bulletDef(plan, d);
+            b2Vec2 v = toMetres(def.velocity);
+            m_bullets.push_back({add(def, d.position), v.Length(), (1.f / v.Length()) * v});
+        }
+    }
+
+    void step() {
+        m_world.Step(PhysicsWorld::kStep, 8, 3);
+        for (Bullet& b : m_bullets) {
+            b2Vec2 v = b.body->GetLinearVelocity();
+            float speed = v.Length();
+            if (speed > 1e-4f) b.direction = (1.f / speed) * v;
+            b.body->SetLinearVelocity(b.speed * b.direction);
+        }
+    }
+
+    long begins = 0;
+    long separates = 0;
+
+private:
+    struct Bullet {
+        b2Body* body;
+        float speed;
+        b2Vec2 direction;
+    };
+
+    static int groupOf(b2Fixture* f) { return static_cast<int>(f->GetUserData().pointer); }
+
+    void BeginContact(b2Contact*) override { ++begins; }
+    void EndContact(b2Contact*) override { ++separates; }
+    void PreSolve(b2Contact* c, const b2Manifold*) override {
+        if (!battlePairCollides(groupOf(c->GetFixtureA()), groupOf(c->GetFixtureB()))) c->SetEnabled(false);
+    }
+
+    b2Body* add(const BodyDef& def, Vec2 position) {
+        b2BodyDef bd;
+        bd.type = def.type == BodyType::Dynamic ? b2_dynamicBody : b2_staticBody;
+        bd.position = toMetres(position);
+        bd.linearVelocity = toMetres(def.velocity);
+        bd.gravityScale = 0.f;
+        bd.fixedRotation = def.rotationLocked;
+        bd.bullet = def.bullet;
+        b2Body* body = m_world.CreateBody(&bd);
+
+        b2FixtureDef fd;
+        fd.friction = def.friction;
+        fd.restitution = def.restitution;
+        fd.restitutionThreshold = toMetres(def.restitutionThreshold);
+        fd.density = 1.f;
+        fd.userData.pointer = static_cast<uintptr_t>(def.group);
+        fd.filter.groupIndex = def.group == kBulletGroup ? -1 : 0;  // bullets never touch bullets
+        const Shape& s = def.shape;
+        if (s.kind == Shape::Kind::Circle) {
+            b2CircleShape circle;
+            circle.m_radius = toMetres(s.radius);
+            fd.shape = &circle;
+            body->CreateFixture(&fd);
+        } else if (s.kind == Shape::Kind::Box) {
+            b2PolygonShape box;
+            box.SetAsBox(toMetres(s.size.width) / 2.f, toMetres(s.size.height) / 2.f);
+            fd.shape = &box;
+            body->CreateFixture(&fd);
+        } else {
+            const float w2 = toMetres(s.size.width) / 2.f, h2 = toMetres(s.size.height) / 2.f;
+            const float t = toMetres(s.border) / 2.f;
+            const b2Vec2 halves[4] = {{w2 + t, t}, {w2 + t, t}, {t, h2 - t}, {t, h2 - t}};
+            const b2Vec2 centres[4] = {{0.f, h2}, {0.f, -h2}, {-w2, 0.f}, {w2, 0.f}};
+            for (int i = 0; i < 4; ++i) {
+                b2PolygonShape wall;
+                wall.SetAsBox(halves[i].x, halves[i].y, centres[i], 0.f);
+                fd.shape = &wall;
+                body->CreateFixture(&fd);
+            }
+        }
+        if (bd.type == b2_dynamicBody) {
+            b2MassData md;
+            body->GetMassData(&md);
+            md.I *= def.mass / md.mass;
+            md.mass = def.mass;
+            body->SetMassData(&md);
+        }
+        return body;
+    }
+
+    b2World m_world;
+    std::vector<Bullet> m_bullets;
+};
+
+void report(benchmark::State& state, long begins, long separates) {
+    state.counters["begins/step"] = benchmark::Counter(static_cast<double>(begins) / kMeasuredSteps);
+    state.counters["separates/step"] = benchmark::Counter(static_cast<double>(separates) / kMeasuredSteps);
+}
+
+void BM_BattleStep_Wrapper(benchmark::State& state) {
+    Director& director = Director::instance();
+    director.reset();
+    RefPtr<Scene> scene = Scene::create();
+    Battle battle = buildBattle(*scene, makeBattlePlan(static_cast<int>(state.range(0)), kSeed));
+    director.runScene(scene);
+    for (int i = 0; i < kWarmUpSteps; ++i) battle.world->step(PhysicsWorld::kStep);
+    const BattleCounts before = *battle.counts;
+    for (auto _ : state) battle.world->step(PhysicsWorld::kStep);
+    report(state, battle.counts->begins - before.begins, battle.counts->separates - before.separates);
+    director.reset();
+}
+
+void BM_BattleStep_RawBox2D(benchmark::State& state) {
+    RawBattle raw(makeBattlePlan(static_cast<int>(state.range(0)), kSeed));
+    for (int i = 0; i < kWarmUpSteps; ++i) raw.step();
+    const long begins = raw.begins, separates = raw.separates;
+    for (auto _ : state) raw.step();
+    report(state, raw.begins - begins, raw.separates - separates);
+}
+
+BENCHMARK(BM_BattleStep_Wrapper)->Arg(100)->Arg(300)->Arg(1000)->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleStep_RawBox2D)->Arg(100)->Arg(300)->Arg(1000)->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

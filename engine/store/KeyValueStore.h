@@ -1,0 +1,121 @@
+// The player's save: integers and texts by key, in `save.db` (SQLite) inside
+// the data folder (see DataDir.h).
+//
+// Every set is one prepared autocommit upsert in WAL mode with
+// synchronous=NORMAL: when the call returns the value survives a crash or kill
+// of the process (not a power cut). Nothing is batched. The WAL is copied back
+// into the database by a background checkpointer, so no set pays for a
+// checkpoint. Reads come from a copy in memory loaded at open.
+//
+// A key holds one value, of the type of its last set: reading an integer key as
+// text, or a text key as an integer, gives the default.
+//
+// Opening refuses (clear message, file untouched) a save another process holds
+// and a save written by a newer format. A file that is not a readable database
+// is renamed to `save.db.corrupt-<time>` and a fresh save is started.
+//
+// A store that is not open still answers gets and keeps sets in memory, so the
+// game runs on; it says once that progress is not being kept.
+//
+// Thread rule: game thread only (the thread that opened it). The store is not
+// safe to share; the checkpointer's thread never touches these members.
+#pragma once
+
+#include <string>
+#include <thread>
+#include <unordered_map>
+
+#include "store/SaveLock.h"
+#include "store/WalCheckpointer.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace sky {
+
+enum class StoreStatus {
+    Ok,
+    Locked,        ///< another process (or another store here) holds the save
+    NewerVersion,  ///< written by a newer game; left untouched
+    Unusable,      ///< the folder or file cannot be opened or written
+};
+
+struct StoreOpenResult {
+    StoreStatus status = StoreStatus::Ok;
+    std::string message;     ///< the line already logged; empty when all went well
+    std::string movedAside;  ///< full path of an unreadable save that was renamed, else empty
+    bool ok() const { return status == StoreStatus::Ok; }
+};
+
+struct StoreOptions {
+    /// WAL size in pages (4 KiB each) at which the checkpointer is asked to run.
+    int checkpointPages = 1000;
+};
+
+class KeyValueStore {
+public:
+    /// The save format this build writes; saves with a higher one are refused.
+    static constexpr int kFormatVersion = 1;
+
+    /// The game's store. The host opens it at start-up; it closes at exit.
+    static KeyValueStore& shared();
+
+    KeyValueStore() = default;
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    /// Opens `dataDir`/save.db, creating the folder and file when missing.
+    /// Problems are logged once and returned; the store must not be open.
+    StoreOpenResult open(const std::string& dataDir, const StoreOptions& options = StoreOptions());
+
+    /// Stops the checkpointer and closes the file; the values stay readable
+    /// in memory. Safe to call when not open.
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+
+    int getInt(const std::string& key, int defaultValue = 0) const;
+    std::string getString(const std::string& key, const std::string& defaultValue = std::string()) const;
+    bool has(const std::string& key) const;
+
+    /// Durable on return (see above). A failed write is logged once, until a
+    /// write succeeds again; the value is kept in memory either way.
+    void setInt(const std::string& key, int value);
+    void setString(const std::string& key, const std::string& value);
+
+    /// Runs SQLite's full integrity check; on a problem, `problem` gets its
+    /// report. False when not open.
+    bool checkIntegrity(std::string* problem = nullptr);
+
+    /// Checkpoints finished by the background thread since open, and the times
+    /// it started the log over; for tests and benchmarks.
+    long checkpointsCompleted() const { return checkpointer_.completed(); }
+    long logRestarts() const { return checkpointer_.restarts(); }
+
+private:
+    struct Value {
+        bool isInt = false;
+        int number = 0;
+        std::string text;
+    };
+
+    enum class Attempt { Opened, Unreadable, Refused };
+    Attempt attemptOpen(const std::string& path, StoreOpenResult* result);
+    StoreOpenResult finishOpen(StoreOpenResult result);
+    void closeDatabase();
+    void write(const std::string& key, Value value);
+    void assertGameThread() const;
+    static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
+
+    std::unordered_map<std::string, Value> values_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    detail::SaveLock lock_;
+    detail::WalCheckpointer checkpointer_;
+    std::string path_;
+    std::thread::id owner_;
+    bool writeFailureReported_ = false;
+    bool memoryOnlyReported_ = false;
+};
+
+}  // namespace sky

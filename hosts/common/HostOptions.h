@@ -1,0 +1,44 @@
+// Command-line options of the desktop and headless hosts.
+//
+//   --frame WxH         frame size in device pixels (picks the layout folder), default 1080x1920
+//   --data-dir DIR      folder of the save (default: see store/DataDir.h)
+//   --assets DIR        asset folder (default: the one next to the executable)
+//   --seed N            seeds the shared random engine for a repeatable run
+//   --scale S           desktop: window pixels per frame pixel (default: fit the screen)
+//   --seconds S         run this many seconds, then close as if the window were closed
+//                       (headless: game seconds, default 10; desktop: wall seconds, default: no end)
+//   --screenshot FILE   write the frame at --at seconds as PNG (headless: offscreen; desktop: the window)
+//   --at S              when to take the screenshot (default: at the end of the run)
+//   --demo              run the runtime demo instead of the game
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/Geometry.h"
+
+namespace sky {
+
+enum class HostKind { Desktop, Headless };
+
+struct HostOptions {
+    Size frame{1080.f, 1920.f};
+    std::string dataDir;
+    std::string assetsDir;
+    std::optional<uint32_t> seed;
+    float scale = 0.f;  // 0: fit the screen
+    std::optional<double> seconds;
+    std::string screenshot;
+    std::optional<double> at;
+    bool demo = false;
+    bool help = false;
+};
+
+/// Parses argv[1..]. On a bad or unknown option returns false and says why in
+/// `error` (one line); the host prints it with usage() and exits.
+bool parseHostOptions(int argc, const char* const* argv, HostKind kind, HostOptions* options,
+                      std::string* error);
+std::string hostUsage(HostKind kind);
+
+}  // namespace sky

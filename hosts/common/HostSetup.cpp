@@ -1,0 +1,66 @@
+#include "HostSetup.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "DemoApp.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "layout/PngImageSize.h"
+#include "scene/Director.h"
+#include "store/DataDir.h"
+#include "store/FileReader.h"
+
+namespace sky {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string executableDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
+}
+}  // namespace
+
+std::string findAssetDir(const std::string& executableDir) {
+    if (executableDir.empty()) return std::string();
+    const fs::path base(executableDir);
+    const fs::path candidates[] = {base / "assets", base / ".." / "assets", base / ".." / ".." / "assets",
+                                   base / ".." / "share" / "skymerge" / "assets"};
+    for (const fs::path& dir : candidates) {
+        std::error_code ec;
+        if (fs::is_directory(dir, ec)) return fs::weakly_canonical(dir, ec).string();
+    }
+    return std::string();
+}
+
+std::string setUpRuntime(const HostOptions& options) {
+    if (options.seed) seedRandom(*options.seed);
+
+    std::string assets = options.assetsDir;
+    if (assets.empty()) {
+        std::string exeDir = executableDir();
+        assets = findAssetDir(exeDir);
+        if (assets.empty()) logError("no asset folder next to " + exeDir + "; pass --assets DIR");
+    } else if (std::error_code ec; !fs::is_directory(assets, ec)) {
+        logError("asset folder " + assets + " does not exist");
+    }
+    FileReader::shared().clearRoots();
+    if (!assets.empty()) FileReader::shared().addRoot(assets);
+    installPngImageSizes(FileReader::shared());
+
+    Director& director = Director::instance();
+    director.setFrameSize(options.frame);
+    // The game sets its own design size at launch; until then the frame's
+    // aspect at the design width keeps the fixed-width rule exact.
+    director.setDesignSize(Size{1080.f, 1080.f * options.frame.height / options.frame.width});
+    return resolveDataDir(options.dataDir);
+}
+
+std::unique_ptr<Application> makeApplication(bool demo) {
+    if (std::unique_ptr<Application> game = demo ? nullptr : createApplication()) return game;
+    return std::make_unique<DemoApp>();
+}
+
+}  // namespace sky

@@ -1,0 +1,95 @@
+#include "HeadlessHost.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "HostSetup.h"
+#include "audio/NullAudio.h"
+#include "render/NullRenderer.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "sdl/FontCache.h"
+#include "sdl/Offscreen.h"
+
+namespace sky {
+
+namespace {
+constexpr double kDefaultSeconds = 10.0;
+
+bool saveScreenshot(Offscreen& target, const std::string& file) {
+    target.render([](Renderer& renderer) { Director::instance().drawScene(renderer); });
+    return target.savePng(file);
+}
+}  // namespace
+
+int HeadlessHost::run(const HostOptions& options) {
+    HeadlessHost host(setUpRuntime(options));
+    Director& director = Director::instance();
+
+    // Real font metrics even without a window, so texts take the sizes they take on the desktop.
+    FontCache fonts;
+    if (fonts.isAvailable()) TextMetrics::setCurrent(&fonts);
+    std::unique_ptr<Offscreen> shot;
+    if (!options.screenshot.empty()) {
+        Size frame = options.frame;
+        shot = Offscreen::create(static_cast<int>(frame.width), static_cast<int>(frame.height), fonts);
+        if (!shot) return 1;
+    }
+    NullRenderer nullRenderer;
+    NullAudio audio;
+    Audio::setCurrent(&audio);
+    Host::setCurrent(&host);
+
+    std::unique_ptr<Application> app = makeApplication(options.demo);
+    AppLifecycle lifecycle(*app);
+    int status = 0;
+    const double seconds = options.seconds.value_or(kDefaultSeconds);
+    const double shotAt = options.at.value_or(seconds);
+    uint64_t steps = 0;
+    double gameTime = 0.0;
+    bool shotTaken = false;
+    auto wallStart = std::chrono::steady_clock::now();
+    if (lifecycle.launch()) {
+        director.setRenderer(&nullRenderer);
+        // Time advances by whole frames; the screenshot is the first frame at or after --at.
+        while (!host.m_quit) {
+            if (shot && !shotTaken && gameTime + 1e-9 >= shotAt) {
+                shotTaken = true;
+                if (!saveScreenshot(*shot, options.screenshot)) status = 1;
+            }
+            if (gameTime + 1e-9 >= seconds) break;
+            float dt = director.getAnimationInterval();
+            if (host.m_animating) {
+                director.step(dt);
+                ++steps;
+            }
+            gameTime += dt;
+        }
+        if (shot && !shotTaken && !saveScreenshot(*shot, options.screenshot)) status = 1;
+    } else {
+        std::fprintf(stderr, "skymerge-headless: the application did not start\n");
+        status = 1;
+    }
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    size_t nodes = director.getRunningScene() ? director.getRunningScene()->countNodes() : 0;
+    lifecycle.terminate();
+
+    std::printf("skymerge-headless: %llu frames, %.2f s of game time in %.3f s (%.0fx real time), %zu nodes, "
+                "%llu draw calls\n",
+                static_cast<unsigned long long>(steps), gameTime, wall, wall > 0.0 ? gameTime / wall : 0.0, nodes,
+                static_cast<unsigned long long>(nullRenderer.counts().images + nullRenderer.counts().rects +
+                                                nullRenderer.counts().texts));
+    std::string summary = app->runSummary();
+    if (!summary.empty()) std::printf("%s\n", summary.c_str());
+    if (shot && status == 0) std::printf("screenshot: %s\n", options.screenshot.c_str());
+
+    director.reset();  // the scene and the handlers may point into the application
+    app.reset();
+    Host::setCurrent(nullptr);
+    Audio::setCurrent(nullptr);
+    return status;
+}
+
+}  // namespace sky

@@ -1,0 +1,35 @@
+#include "battle/ConfigRead.h"
+
+#include "util/StringUtils.h"
+
+namespace battle_config {
+
+namespace {
+const rapidjson::Value* member(const rapidjson::Value& row, const char* key) {
+    if (!row.IsObject()) return nullptr;
+    auto it = row.FindMember(key);
+    return it == row.MemberEnd() ? nullptr : &it->value;
+}
+}  // namespace
+
+int readInt(const rapidjson::Value& row, const char* key) {
+    const rapidjson::Value* v = member(row, key);
+    return v && v->IsInt() ? v->GetInt() : 0;
+}
+
+float readFloat(const rapidjson::Value& row, const char* key) {
+    const rapidjson::Value* v = member(row, key);
+    return v && v->IsNumber() ? static_cast<float>(v->GetDouble()) : 0.f;
+}
+
+std::string readString(const rapidjson::Value& row, const char* key) {
+    const rapidjson::Value* v = member(row, key);
+    return v && v->IsString() ? std::string(v->GetString(), v->GetStringLength()) : std::string();
+}
+
+BigNum readBigNum(const rapidjson::Value& row, const char* key) {
+    const std::string text = readString(row, key);
+    return text.empty() ? BigNum(0) : BigNum(Ko::StringUtils::scienceNumToStringNum(text));
+}
+
+}  // namespace battle_config

@@ -1,0 +1,129 @@
+#include "data/User.h"
+
+#include <cstdio>
+
+#include "base/Assert.h"
+#include "base/Log.h"
+#include "data/DefaultMgr.h"
+#include "game/GameEvent.h"
+#include "game/GameSubject.h"
+#include "store/KeyValueStore.h"
+#include "util/StringUtils.h"
+
+namespace {
+
+const char* const kLevel = "level";
+const char* const kExp = "curExepressValue";
+const char* const kUnlock = "unLockTowerTopLevel";
+const char* const kTurrets = "turrets";
+const char* const kCoin = "coin";
+const char* const kSaveMoney = "saveMoney";
+const char* const kStar = "star";
+
+bool allDigits(const std::string& t) {
+    if (t.empty()) return false;
+    for (char c : t)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// Empty texts are left alone: they come from a missing default, already reported.
+std::string checkedNumber(const std::string& key, const std::string& text) {
+    if (text.empty() || allDigits(text)) return text;
+    sky::logError("saved " + key + " \"" + text + "\" is not a whole number; it reads as 0");
+    return "0";
+}
+
+// The board has exactly SLOTS slots; whatever the save holds must fit them.
+std::vector<int> readTurrets(const std::string& text) {
+    if (text.empty()) {
+        sky::logError("no saved or default turret list: the board starts empty");
+        return std::vector<int>(User::SLOTS, 0);
+    }
+    std::vector<std::string> pieces = Ko::StringUtils::split(text, ":");
+    std::vector<int> turrets(User::SLOTS, 0);
+    std::string unreadable;
+    for (size_t i = 0; i < pieces.size() && i < turrets.size(); ++i) {
+        int level = allDigits(pieces[i]) ? Ko::StringUtils::str2int(pieces[i]) : -1;
+        if (level >= 0 && level <= User::MAX_TURRET_LEVEL)
+            turrets[i] = level;
+        else
+            unreadable += (unreadable.empty() ? "" : ", ") + std::to_string(i);
+    }
+    if (pieces.size() != turrets.size() || !unreadable.empty()) {
+        std::string problem = "saved turrets \"" + text + "\":";
+        if (pieces.size() != turrets.size())
+            problem += " " + std::to_string(pieces.size()) + " entries for " + std::to_string(User::SLOTS) +
+                       " slots (" + (pieces.size() < turrets.size() ? "padded with empty slots" : "cut") + ")";
+        if (!unreadable.empty()) problem += " entries " + unreadable + " are not levels (read as empty)";
+        sky::logError(problem);
+    }
+    return turrets;
+}
+
+void send(void* sender, int id) { GameSubject::getInstance()->notify(sender, id, nullptr); }
+
+}  // namespace
+
+void User::init() { init(sky::KeyValueStore::shared(), *DefaultMgr::getInstance()); }
+
+void User::init(sky::KeyValueStore& store, const DefaultMgr& defaults) {
+    m_store = &store;
+    m_unLockTowerTopLevel = store.getInt(kUnlock, defaults.getUnLockTower());
+    m_level = store.getInt(kLevel, defaults.getLevelDefault());
+    m_curExepressValue = store.getInt(kExp, defaults.getExp());
+    m_coin = BigNum(checkedNumber(kCoin, store.getString(kCoin, defaults.getCoinDefault())));
+    m_star = Ko::StringUtils::string2long(checkedNumber(kStar, store.getString(kStar, defaults.getStarDefault())));
+    m_saveMoney = BigNum(checkedNumber(kSaveMoney, store.getString(kSaveMoney, defaults.getMoneyBox())));
+    m_turrets = readTurrets(store.getString(kTurrets, defaults.getTower()));
+}
+
+void User::setLevel(int level) {
+    SKY_ASSERT(m_store, "User::init must run before the record changes");
+    m_level = level;
+    m_store->setInt(kLevel, level);
+    send(nullptr, GameEvent::LevelChanged);
+}
+
+void User::setCurExepressValue(int exp) {
+    SKY_ASSERT(m_store, "User::init must run before the record changes");
+    m_curExepressValue = exp;
+    m_store->setInt(kExp, exp);
+    send(nullptr, GameEvent::ExpChanged);
+}
+
+void User::setUnLockTowerTopLevel(int level) {
+    SKY_ASSERT(m_store, "User::init must run before the record changes");
+    m_unLockTowerTopLevel = level;
+    m_store->setInt(kUnlock, level);
+}
+
+void User::setTurret(int index, int level) {
+    SKY_ASSERT(m_store, "User::init must run before the record changes");
+    SKY_ASSERT(index >= 0 && index < static_cast<int>(m_turrets.size()), "turret slot index outside the board");
+    m_turrets[index] = level;
+    m_store->setString(kTurrets, Ko::StringUtils::intAry2string(m_turrets));
+}
+
+void User::setCoin(const BigNum& coin) {
+    SKY_ASSERT(m_store, "User::init must run before the record changes");
+    m_coin = coin;
+    m_store->setString(kCoin, coin.getValueStr());
+    send(nullptr, GameEvent::CoinChanged);
+}
+
+void User::setSaveMoney(const BigNum& saveMoney) {
+    SKY_ASSERT(m_store, "User::init must run before the record changes");
+    m_saveMoney = saveMoney;
+    m_store->setString(kSaveMoney, saveMoney.getValueStr());
+    send(this, GameEvent::SaveMoneyChanged);
+}
+
+void User::setStarCount(int64_t star) {
+    SKY_ASSERT(m_store, "User::init must run before the record changes");
+    m_star = star;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(star));
+    m_store->setString(kStar, text);
+    send(nullptr, GameEvent::StarChanged);
+}

@@ -1,0 +1,22 @@
+// The one scene of the game: the parent of every view. When it enters, the
+// controller opens the first screens. It does no per-frame work of its own.
+//
+// Thread rule: game thread only.
+#pragma once
+
+#include "scene/Scene.h"
+
+class GameScene : public sky::Scene {
+public:
+    /// Builds the scene and makes it the views' parent; the caller runs it.
+    static sky::RefPtr<GameScene> createScene();
+
+    /// Views lose their parent with the scene.
+    ~GameScene() override;
+
+    void onEnter() override;
+    const char* typeName() const override { return "GameScene"; }
+
+private:
+    GameScene() = default;
+};

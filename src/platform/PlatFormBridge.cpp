@@ -1,0 +1,207 @@
+#include "platform/PlatFormBridge.h"
+
+#include <functional>
+#include <utility>
+
+#include "game/GameEvent.h"
+#include "game/GameMgr.h"
+#include "game/GameSubject.h"
+#include "game/Toast.h"
+#include "platform/ADMgr.h"
+#include "platform/BIEvent.h"
+#include "platform/android/AndroidPlatForm.h"
+#include "scene/Director.h"
+
+namespace {
+
+// The only way from a host thread into the game.
+void toGameThread(std::function<void()> call) { sky::Director::instance().gameThreadQueue().post(std::move(call)); }
+
+}  // namespace
+
+PlatFormBridge* PlatFormBridge::getInstance() {
+    static PlatFormBridge* const instance = new PlatFormBridge();
+    return instance;
+}
+
+PlatFormBridge::PlatFormBridge() : m_platform(std::make_unique<AndroidPlatForm>()) {}
+
+void PlatFormBridge::setPlatform(std::unique_ptr<PlatFormDelegate> platform) {
+    m_platform = platform ? std::move(platform) : std::make_unique<AndroidPlatForm>();
+}
+
+// --- Requests
+
+void PlatFormBridge::loadAD() { m_platform->loadAD(); }
+
+void PlatFormBridge::showAD() { m_platform->playAD(); }
+
+bool PlatFormBridge::isAdReady() { return m_platform->adIsReady(); }
+
+bool PlatFormBridge::checkNetWork() { return m_platform->checkNetWork(); }
+
+void PlatFormBridge::bi(const std::string& name, const MyJson& data) { m_platform->bi(name, data); }
+
+void PlatFormBridge::feedBack(ShakeType type) { m_platform->feedBack(type); }
+
+void PlatFormBridge::initProductIds(const std::vector<std::string>& ids) {
+    m_productIds = ids;
+    m_platform->initIAPProductIds(&m_productIds);
+}
+
+void PlatFormBridge::requestProductIds() { m_platform->requestProductIds(); }
+
+void PlatFormBridge::pay(const std::string& productId, int quantity) {
+    m_pendingProductId = productId;
+    m_pendingQuantity = quantity;
+    m_platform->requestProductIds();
+}
+
+// --- Host callbacks: arguments travel inside the queued call
+
+void PlatFormBridge::onAdLoadDid() {
+    toGameThread([] { getInstance()->onAdLoadDidThreadSync(); });
+}
+
+void PlatFormBridge::onAdLoadError(int code, const std::string& message) {
+    toGameThread([code, message] {
+        PlatFormBridge* b = getInstance();
+        b->m_adLoadErrorCode = code;
+        b->m_adLoadErrorMessage = message;
+        b->onAdLoadErrorThreadSync();
+    });
+}
+
+void PlatFormBridge::onAdWillClose() {
+    toGameThread([] { getInstance()->onAdWillCloseThreadSync(); });
+}
+
+void PlatFormBridge::onAdClosed() {
+    toGameThread([] { getInstance()->onAdClosedThreadSync(); });
+}
+
+void PlatFormBridge::onAdDidClick() {
+    toGameThread([] { getInstance()->onAdDidClickThreadSync(); });
+}
+
+void PlatFormBridge::onAdWillLogImpression() {
+    toGameThread([] { getInstance()->onAdWillLogImpressionThreadSync(); });
+}
+
+void PlatFormBridge::onRewardVideoPlayComplete() {
+    toGameThread([] { getInstance()->onAdRewardVideoPlayCompleteThreadSync(); });
+}
+
+void PlatFormBridge::onAdPlayError(int code, const std::string& message) {
+    toGameThread([code, message] {
+        PlatFormBridge* b = getInstance();
+        b->m_adPlayErrorCode = code;
+        b->m_adPlayErrorMessage = message;
+        b->onAdPlayErrorThreadSync();
+    });
+}
+
+void PlatFormBridge::exit() {
+    toGameThread([] { getInstance()->exitThreadSync(); });
+}
+
+void PlatFormBridge::requestComplete() {
+    toGameThread([] { getInstance()->requestCompleteThreadSync(); });
+}
+
+void PlatFormBridge::requestError(int code, const std::string& message) {
+    toGameThread([code, message] {
+        PlatFormBridge* b = getInstance();
+        b->m_requestErrorCode = code;
+        b->m_requestErrorMessage = message;
+        b->requestErrorThreadSync();
+    });
+}
+
+void PlatFormBridge::iapPayError(int code, const std::string& message) {
+    toGameThread([code, message] {
+        PlatFormBridge* b = getInstance();
+        b->m_payErrorCode = code;
+        b->m_payErrorMessage = message;
+        b->iapPayErrorThreadSync();
+    });
+}
+
+void PlatFormBridge::iapPayComplete(const std::string& productId, const std::string& purchaseTime,
+                                    const std::string& orderId) {
+    toGameThread([productId, purchaseTime, orderId] {
+        PlatFormBridge* b = getInstance();
+        b->m_completedProductId = productId;
+        b->m_purchaseTime = purchaseTime;
+        b->m_orderId = orderId;
+        b->iapPayCompleteThreadSync();
+    });
+}
+
+void PlatFormBridge::iapPaying() {
+    toGameThread([] { getInstance()->iapPayingThreadSync(); });
+}
+
+// --- Game-thread partners
+
+void PlatFormBridge::onAdLoadDidThreadSync() { ADMgr::getInstance()->adLoadComplete(); }
+
+void PlatFormBridge::onAdLoadErrorThreadSync() {
+    ADMgr::getInstance()->adLoadError(m_adLoadErrorCode, m_adLoadErrorMessage);
+}
+
+void PlatFormBridge::onAdClosedThreadSync() { ADMgr::getInstance()->adPlayComplete(); }
+
+void PlatFormBridge::onAdPlayErrorThreadSync() {
+    ADMgr::getInstance()->adPlayError(m_adPlayErrorCode, m_adPlayErrorMessage);
+}
+
+void PlatFormBridge::exitThreadSync() { GameMgr::getInstance()->exit(); }
+
+void PlatFormBridge::requestCompleteThreadSync() { m_platform->pay(m_pendingProductId); }
+
+// A failed product request ends like a failed payment, one frame later.
+void PlatFormBridge::requestErrorThreadSync() { iapPayError(m_requestErrorCode, m_requestErrorMessage); }
+
+void PlatFormBridge::iapPayErrorThreadSync() {
+    GameSubject::getInstance()->notify(this, GameEvent::IapPayFailed, nullptr);
+    BIEvent::iapResult(false, "", "", m_payErrorCode, m_payErrorMessage);
+    if (Toast* toast = Toast::create()) toast->setText("Purchase Fail");
+}
+
+int PlatFormBridge::checkCompletion(std::string* why) {
+    if (m_orderId.empty() || m_orderId.find('\n') != std::string::npos) {
+        *why = "the store gave no usable order id";
+        return IAP_ORDER_MISSING;
+    }
+    if (m_creditedOrders.contains(m_orderId)) {
+        *why = "order \"" + m_orderId + "\" was credited already";
+        return IAP_ORDER_CREDITED;
+    }
+    if (m_pendingProductId.empty() || m_completedProductId != m_pendingProductId) {
+        *why = "the store completed \"" + m_completedProductId + "\" while \"" + m_pendingProductId +
+               "\" was being bought";
+        return IAP_PRODUCT_MISMATCH;
+    }
+    return 0;
+}
+
+void PlatFormBridge::iapPayCompleteThreadSync() {
+    std::string why;
+    if (const int refused = checkCompletion(&why)) {
+        m_payErrorCode = refused;
+        m_payErrorMessage = why;
+        iapPayErrorThreadSync();
+        return;
+    }
+    m_creditedOrders.add(m_orderId);
+    // Credited once: a repeat of this completion, or a stray one, finds nothing pending.
+    std::string productId;
+    productId.swap(m_pendingProductId);
+    GameSubject::getInstance()->notify(this, GameEvent::IapPayComplete, &productId);
+    BIEvent::iapResult(true, m_purchaseTime, m_orderId, 0, "");
+}
+
+void PlatFormBridge::iapPayingThreadSync() {
+    GameSubject::getInstance()->notify(this, GameEvent::IapPaying, nullptr);
+}

@@ -1,0 +1,151 @@
+#include "platform/android/HostActivity.h"
+
+#include <jni.h>
+
+#include <atomic>
+#include <cstring>
+#include <string>
+
+#include "base/Log.h"
+#include "platform/PlatFormBridge.h"
+
+// Sections: the state kept from loading; attaching threads; the two static
+// calls; the native callC; JNI_OnLoad / JNI_OnUnload.
+
+namespace {
+
+constexpr jint kJniVersion = JNI_VERSION_1_6;
+
+// Written by JNI_OnLoad before Java can call in or any game thread can ask, so
+// plain reads are safe afterwards; the VM pointer is atomic for the desktop
+// case where nothing ever loads us.
+std::atomic<JavaVM*> g_vm{nullptr};
+jclass g_activity = nullptr;  // global reference
+jmethodID g_showRewardVideoAd = nullptr;
+jmethodID g_isAdReady = nullptr;
+
+// --- Attaching threads
+
+// Detaches, when its thread ends, a thread this file attached.
+struct AttachedThread {
+    JavaVM* vm = nullptr;
+    ~AttachedThread() {
+        if (vm) vm->DetachCurrentThread();
+    }
+};
+
+// The calling thread's environment, attaching the thread when the JVM does not know it.
+JNIEnv* currentEnv() {
+    JavaVM* vm = g_vm.load(std::memory_order_acquire);
+    if (!vm) return nullptr;
+    JNIEnv* env = nullptr;
+    const jint got = vm->GetEnv(reinterpret_cast<void**>(&env), kJniVersion);
+    if (got == JNI_OK) return env;
+    if (got != JNI_EDETACHED) {
+        sky::logError("JNI: this thread cannot use the JVM (GetEnv said " + std::to_string(got) + ")");
+        return nullptr;
+    }
+    thread_local AttachedThread attached;
+    if (vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
+        sky::logError("JNI: could not attach a thread to the JVM");
+        return nullptr;
+    }
+    attached.vm = vm;
+    return env;
+}
+
+// A Java exception must not stay pending in native code: clear it and say so
+// once per method.
+bool clearException(JNIEnv* env, const char* method, std::atomic<bool>& reported) {
+    if (!env->ExceptionCheck()) return false;
+    env->ExceptionClear();
+    if (!reported.exchange(true))
+        sky::logError(std::string("JNI: GameActivity.") + method + " threw an exception; it was cleared");
+    return true;
+}
+
+jmethodID findStatic(JNIEnv* env, const char* name, const char* signature) {
+    jmethodID id = env->GetStaticMethodID(g_activity, name, signature);
+    if (env->ExceptionCheck()) env->ExceptionClear();  // NoSuchMethodError
+    if (!id) sky::logError(std::string("JNI: GameActivity has no static ") + name + signature + "; calls to it do nothing");
+    return id;
+}
+
+// --- callC: the host's messages
+
+void JNICALL callC(JNIEnv* env, jclass, jstring message) {
+    if (!message) return;
+    const char* chars = env->GetStringUTFChars(message, nullptr);
+    if (!chars) return;  // out of memory: the JVM has its OutOfMemoryError pending for the caller
+    const std::string text(chars, std::strlen(chars));  // modified UTF-8 has no inner NUL
+    env->ReleaseStringUTFChars(message, chars);
+    if (text == "onRewarded")
+        PlatFormBridge::getInstance()->onAdClosed();
+    else if (text == "onAdLoaded")
+        PlatFormBridge::getInstance()->onAdLoadDid();
+}
+
+}  // namespace
+
+// --- The static calls
+
+namespace HostActivity {
+
+void showRewardVideoAd() {
+    static std::atomic<bool> reported{false};
+    JNIEnv* env = currentEnv();  // first: it makes what JNI_OnLoad stored visible here
+    if (!env || !g_showRewardVideoAd) return;
+    env->CallStaticVoidMethod(g_activity, g_showRewardVideoAd);
+    clearException(env, "showRewardVideoAd", reported);
+}
+
+bool isAdReady() {
+    static std::atomic<bool> reported{false};
+    JNIEnv* env = currentEnv();
+    if (!env || !g_isAdReady) return false;
+    const jboolean ready = env->CallStaticBooleanMethod(g_activity, g_isAdReady);
+    if (clearException(env, "isAdReady", reported)) return false;
+    return ready == JNI_TRUE;
+}
+
+}  // namespace HostActivity
+
+// --- Loading
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    JNIEnv* env = nullptr;
+    if (vm->GetEnv(reinterpret_cast<void**>(&env), kJniVersion) != JNI_OK) return JNI_ERR;
+
+    // Here the class loader is the one that loaded this library: the app's.
+    jclass local = env->FindClass(HostActivity::CLASS_NAME);
+    if (!local) {
+        env->ExceptionClear();
+        sky::logError(std::string("JNI: class ") + HostActivity::CLASS_NAME + " not found; the game cannot start");
+        return JNI_ERR;
+    }
+    const JNINativeMethod natives[] = {
+        {const_cast<char*>("callC"), const_cast<char*>("(Ljava/lang/String;)V"), reinterpret_cast<void*>(&callC)},
+    };
+    if (env->RegisterNatives(local, natives, 1) != JNI_OK) {
+        env->ExceptionClear();
+        env->DeleteLocalRef(local);
+        sky::logError("JNI: GameActivity must declare \"static native void callC(String)\"");
+        return JNI_ERR;
+    }
+    g_activity = static_cast<jclass>(env->NewGlobalRef(local));
+    env->DeleteLocalRef(local);
+    g_showRewardVideoAd = findStatic(env, "showRewardVideoAd", "()V");
+    g_isAdReady = findStatic(env, "isAdReady", "()Z");
+    g_vm.store(vm, std::memory_order_release);
+    return kJniVersion;
+}
+
+extern "C" JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* vm, void*) {
+    g_vm.store(nullptr, std::memory_order_release);
+    JNIEnv* env = nullptr;
+    if (vm->GetEnv(reinterpret_cast<void**>(&env), kJniVersion) == JNI_OK && g_activity)
+        env->DeleteGlobalRef(g_activity);
+    g_activity = nullptr;
+    g_showRewardVideoAd = nullptr;
+    g_isAdReady = nullptr;
+}

@@ -1,0 +1,107 @@
+// Coins, attack values, obstacle life and prices outgrow 64 bits after a few
+// hours of play; they are all BigNum values, stored and shown as decimal text.
+//
+// Thread rule: values are independent of each other; only `random` touches
+// shared state (the shared random engine, game thread only).
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+/// A decimal big integer of up to 2000 digits: 500 limbs of base 10000, least
+/// significant first, held inline. A plain value type with no heap storage; a
+/// copy (a by-value argument too) costs only the limbs the value uses.
+///
+/// Sign: values are non-negative, except the result of a subtraction that
+/// would be negative and a value built from a negative int. Those hold their
+/// magnitude with the top limb negated, print with a leading "-" and compare
+/// below every non-negative value; callers test for them with `> 0` or by
+/// looking for "-" in the text. The arithmetic is exact for signed values too.
+///
+/// Capacity: a text of more than 2000 significant digits, or a sum or product
+/// that would need more than 500 limbs, saturates at the largest value that
+/// fits (2000 nines; its negative for a negative result). Nothing is ever
+/// written past the 500 limbs.
+///
+/// Texts: digits only. Leading zeros are kept as written ("00005" is held as
+/// the limbs 5 and 0: it prints as 00005 and, being longer, compares above 6),
+/// as the game's own texts never have them. An empty text is the empty value:
+/// it prints as "", counts as 0 in arithmetic and compares below every other
+/// non-negative value. Any other character (a damaged stored value, "-"
+/// included) makes the whole text read as 0.
+class BigNum {
+public:
+    static constexpr int CAPACITY = 500;  // limbs
+    static constexpr int BASE = 10000;
+
+    /// 0.
+    BigNum() : m_len(1) { m_limbs[0] = 0; }
+    BigNum(int n);
+    BigNum(const char* s);
+    BigNum(const std::string& s);
+    BigNum(const BigNum& other) : m_len(other.m_len) { copyLimbs(other); }
+    BigNum& operator=(const BigNum& other) {
+        m_len = other.m_len;
+        copyLimbs(other);
+        return *this;
+    }
+
+    BigNum operator+(const BigNum& y) const;
+    /// Signed difference: 5 - 20000 is -19995.
+    BigNum operator-(const BigNum& y) const;
+    /// floor(x * m / 100) with m = f * 100 computed in single precision and
+    /// cut toward zero, so only two decimals count and float rounding decides
+    /// them: x * 1.05f scales by 104/100, x * 1.3f by 130/100, x * 0.001f gives
+    /// 0. Factors whose m exceeds an int use the exact integer value of that
+    /// float product. An infinite product saturates; NaN and negative factors
+    /// give 0. A negative x scales its magnitude and keeps its sign.
+    BigNum operator*(float f) const;
+
+    bool operator>(const BigNum& y) const;
+    bool operator>(int n) const;
+    /// Same limb count and the same limbs: 00005 is not 5.
+    bool operator==(const BigNum& y) const;
+
+    /// Decimal text; the game stores values in this form.
+    std::string getValueStr() const;
+
+    /// A value in [min(a, b), max(a, b)], never with a leading zero: first a
+    /// digit count drawn uniformly between the two bounds' lengths, then each
+    /// digit uniformly within what the bounds still allow. So every length is
+    /// about equally likely, which is what obstacle life values want. Bounds
+    /// count by their numeric value (leading zeros dropped; negative and empty
+    /// bounds count as 0); a = b returns a. Draws from sky::randomEngine().
+    static BigNum random(BigNum a, BigNum b);
+    /// Head digits and unit letters, no rounding: 999, 1K, 123K, 1M, 1q, 1Q, 1QK.
+    /// Both unit forms count the characters of the decimal text, so the "-"
+    /// of a negative value takes a digit's place (-19995 gives -19K).
+    static std::string simpleToOneStepWithUnit(BigNum x);
+    /// A comma after the head and unit letters, no rounding: 1,234, 123,456,
+    /// 1,234K, 12,345K, 1,234M.
+    static std::string simpleToTwoStepsWithUnit(BigNum x);
+    /// Two 64-bit values in the ratio of a to b, for progress bars: both texts
+    /// lose the same number of trailing digits until the longer keeps 18.
+    static std::vector<long long> twoBigNumsToLongLongNums(BigNum a, BigNum b);
+
+private:
+    friend struct BigNumInspector;  // tests and fuzzers read the limbs
+
+    bool isNegative() const { return m_len > 0 && m_limbs[m_len - 1] < 0; }
+    BigNum magnitude() const;
+    BigNum negated() const;
+    void copyLimbs(const BigNum& other) {
+        std::memmove(m_limbs, other.m_limbs, sizeof(int) * static_cast<size_t>(other.m_len));
+    }
+    /// Becomes the largest magnitude that fits.
+    void saturate();
+    static BigNum signedSum(const BigNum& x, const BigNum& y, bool subtract);
+    BigNum scaledMagnitude(float f) const;
+    void assignText(const char* s, size_t n);
+    int textLength() const;
+    std::string textHead(int n) const;
+
+    // Only the first m_len limbs are ever written or read.
+    int m_len;
+    int m_limbs[CAPACITY];
+};

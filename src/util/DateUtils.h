@@ -1,0 +1,52 @@
+// Local calendar dates for the daily sign-in, the offline reward and the
+// analytics timestamps, and their stored text form.
+//
+// Everything here works in the process's local time zone (TZ), as the C
+// library sees it. Dates read from the store may be damaged: every function
+// accepts any field values and returns a defined result.
+//
+// Thread rule: any thread, but not while another thread changes TZ.
+#pragma once
+
+#include <string>
+
+namespace Ko {
+
+/// A calendar date and time of day; plain data.
+struct DATE {
+    int year = 0;    // full year, 2024
+    int month = 0;   // 1 to 12
+    int day = 0;     // 1 to 31
+    int week = 0;    // 0 = Sunday; set only by getSysCurTime, never stored
+    int hour = 0;    // 0 to 23
+    int minute = 0;  // 0 to 59
+    int second = 0;  // 0 to 59
+};
+
+class DateUtils {
+public:
+    /// Now, in local time.
+    static DATE getSysCurTime();
+    /// Now, in the stored text form.
+    static std::string getSysCurTimeByStr();
+
+    /// "year:month:day:hour:minute:second", numbers not zero-filled
+    /// (2024:3:7:9:5:0); the weekday is not part of it.
+    static std::string myDateToString(const DATE& d);
+    /// Reads the text form; a missing piece (or an empty text) reads as 0, and
+    /// each piece is read like StringUtils::str2int. The weekday is 0.
+    static DATE stringToMyDate(const std::string& t);
+
+    /// Compares the calendar days only: 0 the same day, -1 a before b, 1 after.
+    static int datesCompare(const DATE& a, const DATE& b);
+    /// Seconds from a to b (negative when b is earlier). Both are read as
+    /// local standard time, so a daylight-saving change between them adds or
+    /// removes nothing: the result is the difference of the wall clocks.
+    static long datesDiffSecond(const DATE& a, const DATE& b);
+    /// Whether the two days lie in different weeks (weeks start on Monday).
+    /// A `later` day before `earlier` also counts as a new week: the clock
+    /// was set back.
+    static bool datesIsAcrossWeek(const DATE& earlier, const DATE& later);
+};
+
+}  // namespace Ko

@@ -1,0 +1,146 @@
+// The audio back ends: the silent one every headless run uses, and SDL_mixer,
+// which runs on SDL's dummy audio driver when the machine has no sound device
+// (and is skipped where even that cannot open).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "audio/NullAudio.h"
+#include "base/Log.h"
+#include "sdl/MixerAudio.h"
+#include "store/FileReader.h"
+
+namespace sky {
+namespace {
+
+// A short sine beep as 16-bit mono WAV, named .mp3 like the game's sound files.
+std::vector<uint8_t> beep() {
+    const uint32_t rate = 22050, samples = rate / 5;
+    std::vector<uint8_t> out;
+    auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i))); };
+    auto put16 = [&](uint16_t v) { out.push_back(uint8_t(v)); out.push_back(uint8_t(v >> 8)); };
+    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    tag("RIFF"); put32(36 + samples * 2); tag("WAVE");
+    tag("fmt "); put32(16); put16(1); put16(1); put32(rate); put32(rate * 2); put16(2); put16(16);
+    tag("data"); put32(samples * 2);
+    for (uint32_t i = 0; i < samples; ++i)
+        put16(uint16_t(int16_t(8000.0 * std::sin(2.0 * M_PI * 660.0 * i / rate))));
+    return out;
+}
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "skyaudio-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+        std::filesystem::create_directories(m_dir + "/sound");
+        std::vector<uint8_t> wav = beep();
+        std::ofstream(m_dir + "/sound/MaxFort.mp3", std::ios::binary)
+            .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+        std::ofstream(m_dir + "/sound/broken.mp3") << "not a sound";
+        FileReader::shared().clearRoots();
+        FileReader::shared().addRoot(m_dir);
+        m_sink = setLogSink([this](LogLevel, const std::string& line) { log.push_back(line); });
+    }
+    void TearDown() override {
+        setLogSink(m_sink);
+        FileReader::shared().clearRoots();
+        std::filesystem::remove_all(m_dir);
+    }
+    size_t logged(const std::string& part) const {
+        size_t n = 0;
+        for (const std::string& line : log) n += line.find(part) != std::string::npos;
+        return n;
+    }
+
+    std::vector<std::string> log;
+
+private:
+    std::string m_dir;
+    LogSink m_sink;
+};
+
+TEST_F(AudioTest, CurrentIsSilentUntilAHostInstallsABackEnd) {
+    EXPECT_NE(dynamic_cast<NullAudio*>(&Audio::current()), nullptr);
+    NullAudio mine;
+    Audio::setCurrent(&mine);
+    EXPECT_EQ(&Audio::current(), &mine);
+    Audio::setCurrent(nullptr);
+    EXPECT_NE(&Audio::current(), &mine);
+}
+
+TEST_F(AudioTest, VolumeIsClampedToZeroToOne) {
+    const struct {
+        float asked, kept;
+    } cases[] = {{0.5f, 0.5f}, {-1.f, 0.f}, {3.f, 1.f}, {std::numeric_limits<float>::quiet_NaN(), 0.f}};
+    NullAudio audio;
+    for (const auto& c : cases) {
+        audio.setEffectVolume(c.asked);
+        EXPECT_EQ(audio.effectVolume(), c.kept) << c.asked;
+    }
+}
+
+TEST_F(AudioTest, NullAudioKeepsTheStateTheGameAskedFor) {
+    NullAudio audio;
+    EXPECT_TRUE(audio.preloadEffect("sound/MaxFort.mp3"));
+    EXPECT_TRUE(audio.isPreloaded("sound/MaxFort.mp3"));
+    EXPECT_FALSE(audio.playEffect("sound/none.mp3"));
+    EXPECT_FALSE(audio.playEffect("sound/none.mp3"));
+    EXPECT_EQ(logged("sound/none.mp3"), 1u);
+    audio.pauseAll();
+    EXPECT_TRUE(audio.isPaused());
+    audio.resumeAll();
+    EXPECT_FALSE(audio.isPaused());
+    audio.shutdown();
+    EXPECT_FALSE(audio.playEffect("sound/MaxFort.mp3"));
+    EXPECT_EQ(audio.playRequests(), 3);
+}
+
+// SDL_mixer on the dummy driver unless the environment chose a driver.
+std::unique_ptr<MixerAudio> openMixer() {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return MixerAudio::open();
+}
+
+TEST_F(AudioTest, MixerPlaysPausesAndResumesEffects) {
+    std::unique_ptr<MixerAudio> audio = openMixer();
+    if (!audio) GTEST_SKIP() << "no audio device, not even SDL's dummy driver";
+    EXPECT_TRUE(audio->preloadEffect("sound/MaxFort.mp3"));  // WAV data, whatever the name says
+    EXPECT_TRUE(audio->playEffect("sound/MaxFort.mp3"));
+    EXPECT_TRUE(audio->playEffect("sound/MaxFort.mp3"));
+    EXPECT_EQ(audio->playingChannels(), 2);
+    audio->pauseAll();
+    EXPECT_EQ(audio->pausedChannels(), 2);
+    audio->resumeAll();
+    EXPECT_EQ(audio->pausedChannels(), 0);
+    audio->setEffectVolume(0.5f);
+    EXPECT_EQ(audio->effectVolume(), 0.5f);
+    audio->shutdown();
+    EXPECT_EQ(audio->playingChannels(), 0);
+    EXPECT_FALSE(audio->playEffect("sound/MaxFort.mp3"));
+}
+
+TEST_F(AudioTest, MixerReportsBadSoundsOnceAndStaysSilent) {
+    std::unique_ptr<MixerAudio> audio = openMixer();
+    if (!audio) GTEST_SKIP() << "no audio device, not even SDL's dummy driver";
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(audio->playEffect("sound/none.mp3"));
+        EXPECT_FALSE(audio->preloadEffect("sound/broken.mp3"));
+    }
+    EXPECT_EQ(logged("sound/none.mp3"), 1u);
+    EXPECT_EQ(logged("sound/broken.mp3"), 1u);
+    EXPECT_EQ(audio->playingChannels(), 0);
+}
+
+}  // namespace
+}  // namespace sky

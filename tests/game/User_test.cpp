@@ -1,0 +1,179 @@
+#include "data/User.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "EventRecorder.h"
+#include "LogCapture.h"
+#include "TempDir.h"
+#include "data/DefaultMgr.h"
+#include "game/GameEvent.h"
+#include "store/KeyValueStore.h"
+
+namespace {
+
+using sky::LogLevel;
+using skytest::EventRecorder;
+using skytest::LogCapture;
+
+const char* const kDefaults = R"([
+    {"attritude": "level", "value": "2"}, {"attritude": "curExp", "value": "15"},
+    {"attritude": "unLockTower", "value": "4"}, {"attritude": "coin", "value": "500"},
+    {"attritude": "star", "value": "12"}, {"attritude": "moneyBox", "value": "70"},
+    {"attritude": "tower", "value": "1:0:0:0:0:0:0:0:0:0:0:0:0:0:3"}])";
+
+const char* const kKeys[] = {"level", "curExepressValue", "unLockTowerTopLevel", "turrets",
+                             "coin",  "saveMoney",        "star"};
+
+// A save in a temporary folder that can be closed and opened again, as a restart does.
+class UserTest : public ::testing::Test {
+protected:
+    void SetUp() override { reopen(); }
+
+    void reopen() {
+        store = std::make_unique<sky::KeyValueStore>();
+        ASSERT_TRUE(store->open(dir.path()).ok());
+        user = std::make_unique<User>();
+        user->init(*store, defaults);
+    }
+
+    skytest::TempDir dir;
+    DefaultMgr defaults{kDefaults};
+    std::unique_ptr<sky::KeyValueStore> store;
+    std::unique_ptr<User> user;
+};
+
+TEST_F(UserTest, FirstStartReadsDefaultsAndWritesNothing) {
+    EXPECT_EQ(user->getLevel(), 2);
+    EXPECT_EQ(user->getCurExepressValue(), 15);
+    EXPECT_EQ(user->getUnLockTowerTopLevel(), 4);
+    EXPECT_EQ(user->getCoin().getValueStr(), "500");
+    EXPECT_EQ(user->getStarCount(), 12);
+    EXPECT_EQ(user->getSaveMoney().getValueStr(), "70");
+    EXPECT_EQ(user->getTurrets(), (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}));
+    reopen();
+    for (const char* key : kKeys) EXPECT_FALSE(store->has(key)) << key;
+}
+
+TEST_F(UserTest, EveryChangeIsStoredAndSurvivesARestart) {
+    user->setLevel(7);
+    user->setCurExepressValue(321);
+    user->setUnLockTowerTopLevel(9);
+    user->setTurret(2, 5);
+    user->setCoin(BigNum("12345678901234567890"));
+    user->setSaveMoney(BigNum("98765432109876543210"));
+    user->setStarCount(0);
+
+    EXPECT_EQ(store->getString("coin"), "12345678901234567890");
+    EXPECT_EQ(store->getString("star"), "0");
+    EXPECT_EQ(store->getString("turrets"), "1:0:5:0:0:0:0:0:0:0:0:0:0:0:3");
+    EXPECT_EQ(store->getInt("level"), 7);
+
+    reopen();
+    EXPECT_EQ(user->getLevel(), 7);
+    EXPECT_EQ(user->getCurExepressValue(), 321);
+    EXPECT_EQ(user->getUnLockTowerTopLevel(), 9);
+    EXPECT_EQ(user->getTurrets(), (std::vector<int>{1, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}));
+    EXPECT_EQ(user->getCoin().getValueStr(), "12345678901234567890");
+    EXPECT_EQ(user->getSaveMoney().getValueStr(), "98765432109876543210");
+    EXPECT_EQ(user->getStarCount(), 0);
+}
+
+TEST_F(UserTest, StarsKeepSixtyFourBits) {
+    user->setStarCount(9000000000123LL);
+    EXPECT_EQ(store->getString("star"), "9000000000123");
+    reopen();
+    EXPECT_EQ(user->getStarCount(), 9000000000123LL);
+}
+
+TEST_F(UserTest, SettersAnnounceTheirChangeAfterStoring) {
+    EventRecorder events({GameEvent::LevelChanged, GameEvent::ExpChanged, GameEvent::CoinChanged,
+                          GameEvent::SaveMoneyChanged, GameEvent::StarChanged});
+    user->setLevel(3);
+    user->setCurExepressValue(1);
+    user->setCoin(BigNum(9));
+    user->setSaveMoney(BigNum(8));
+    user->setStarCount(7);
+    user->setUnLockTowerTopLevel(5);  // these two are silent
+    user->setTurret(0, 2);
+    EXPECT_EQ(events.ids(), (std::vector<int>{GameEvent::LevelChanged, GameEvent::ExpChanged, GameEvent::CoinChanged,
+                                              GameEvent::SaveMoneyChanged, GameEvent::StarChanged}));
+    for (const auto& h : events.heard)
+        EXPECT_EQ(h.sender, h.id == GameEvent::SaveMoneyChanged ? user.get() : nullptr) << h.id;
+}
+
+// A listener must already find the new value in the record and in the store.
+TEST_F(UserTest, ListenersSeeTheStoredValue) {
+    static User* record;
+    static sky::KeyValueStore* save;
+    record = user.get();
+    save = store.get();
+    struct Check : VexObserver {
+        void onNotify(void*, int, void*) override {
+            seen = record->getCoin().getValueStr() + "/" + save->getString("coin");
+        }
+        std::string seen;
+    } check;
+    GameSubject::getInstance()->addObserver(GameEvent::CoinChanged, &check);
+    user->setCoin(BigNum(4242));
+    GameSubject::getInstance()->removeObserver(GameEvent::CoinChanged, &check);
+    EXPECT_EQ(check.seen, "4242/4242");
+}
+
+// A damaged "turrets" text must fit the fifteen slots of the board.
+TEST_F(UserTest, DamagedTurretListsFitTheBoard) {
+    const struct {
+        const char* stored;
+        std::vector<int> expected;
+        bool reported;
+    } cases[] = {
+        {"0:3:0", {0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true},
+        {"1:2:3:4:5:6:7:8:9:10:11:12:13:14:15:16:17:18:19:20",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, true},
+        {"1:x:-2:51:4::3a:0:0:0:0:0:0:0:50", {1, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 50}, true},
+        {"", std::vector<int>(15, 0), true},
+        {"0:0:0:0:0:0:0:0:0:0:0:0:0:2:50", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 50}, false},
+    };
+    for (const auto& c : cases) {
+        store->setString("turrets", c.stored);
+        LogCapture log;
+        reopen();
+        EXPECT_EQ(user->getTurrets(), c.expected) << c.stored;
+        EXPECT_EQ(log.count(LogLevel::Error), c.reported ? 1u : 0u) << c.stored;
+        EXPECT_EQ(store->getString("turrets"), c.stored) << "init writes nothing back";
+    }
+    user->setTurret(14, 6);
+    EXPECT_EQ(store->getString("turrets"), "0:0:0:0:0:0:0:0:0:0:0:0:0:2:6");
+}
+
+TEST_F(UserTest, DamagedNumbersReadAsZeroAndAreTold) {
+    store->setString("coin", "12a4");
+    store->setString("star", "-5");
+    store->setString("saveMoney", "1e9");
+    store->setString("level", "3");  // an integer key holding text reads as its default
+    LogCapture log;
+    reopen();
+    EXPECT_EQ(user->getCoin().getValueStr(), "0");
+    EXPECT_EQ(user->getStarCount(), 0);
+    EXPECT_EQ(user->getSaveMoney().getValueStr(), "0");
+    EXPECT_EQ(user->getLevel(), 2);
+    EXPECT_EQ(log.count(LogLevel::Error), 3u);
+}
+
+TEST(User, WithoutDefaultsEverythingIsZero) {
+    skytest::TempDir dir;
+    sky::KeyValueStore store;
+    ASSERT_TRUE(store.open(dir.path()).ok());
+    LogCapture log;
+    DefaultMgr none("");
+    User user;
+    user.init(store, none);
+    EXPECT_EQ(user.getLevel(), 0);
+    EXPECT_EQ(user.getCoin().getValueStr(), "");
+    EXPECT_FALSE(user.getCoin() > 0);
+    EXPECT_EQ(user.getStarCount(), 0);
+    EXPECT_EQ(user.getTurrets(), std::vector<int>(15, 0));
+}
+
+}  // namespace
