@@ -3,6 +3,7 @@
 #include "util/BigNum.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <utility>
@@ -35,13 +36,19 @@ int compareMagnitudes(const int* a, int an, const int* b, int bn) {
 }
 
 // Index of the highest limb where a and b differ, or -1. Most pairs differ in
-// the top limb; long equal runs are the slow case, so they are compared eight
-// limbs at a time.
+// the top limb; long equal runs are the slow case, so they are compared four
+// limbs at a time, as two 64-bit words.
 int highestDifference(const int* a, const int* b, int n) {
     int i = n - 1;
     if (i < 0 || a[i] != b[i]) return i;
-    --i;
-    while (i >= 7 && std::memcmp(a + i - 7, b + i - 7, 8 * sizeof(int)) == 0) i -= 8;
+    for (--i; i >= 3; i -= 4) {
+        uint64_t a0, a1, b0, b1;
+        std::memcpy(&a0, a + i - 3, sizeof a0);
+        std::memcpy(&a1, a + i - 1, sizeof a1);
+        std::memcpy(&b0, b + i - 3, sizeof b0);
+        std::memcpy(&b1, b + i - 1, sizeof b1);
+        if (((a0 ^ b0) | (a1 ^ b1)) != 0) break;
+    }
     while (i >= 0 && a[i] == b[i]) --i;
     return i;
 }

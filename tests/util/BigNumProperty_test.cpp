@@ -153,6 +153,16 @@ TEST_F(BigNumVsGmp, Comparisons) {
         EXPECT_EQ(x == y, order == 0) << mx.str() << " vs " << my.str();
         const int n = std::atoi(b.substr(0, 3).c_str()) - 500;
         EXPECT_EQ(x > n, mpz_cmp_si(mx.get(), n) > 0) << mx.str() << " vs " << n;
+
+        // Values that share all digits but one, anywhere: long equal runs.
+        std::string twin = c;
+        const size_t at = std::uniform_int_distribution<size_t>(0, twin.size() - 1)(m_rng);
+        twin[at] = static_cast<char>('0' + (twin[at] - '0' + 1 + static_cast<int>(at % 9)) % 10);
+        if (twin.size() > 1 && twin[0] == '0') twin[0] = '1';
+        const int twinOrder = mpz_cmp(Mpz(twin).get(), Mpz(c).get());
+        EXPECT_EQ(BigNum(twin) > BigNum(c), twinOrder > 0) << twin << " vs " << c;
+        EXPECT_EQ(BigNum(c) > BigNum(twin), twinOrder < 0) << twin << " vs " << c;
+        EXPECT_EQ(BigNum(twin) == BigNum(c), twinOrder == 0) << twin << " vs " << c;
     }
 }
 

@@ -16,7 +16,6 @@
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::Each;
 
 const std::string kLargestText(2000, '9');
