@@ -65,8 +65,10 @@ bool readValue(const Json& v, PropertyKind kind, PropertyValue& out) {
             if (!v.IsInt() || v.GetInt() < 0 || v.GetInt() > 255) return false;
             out.integer = v.GetInt();
             return true;
-        case PropertyKind::Number: return readNumber(v, out.number);
-        case PropertyKind::PositiveNumber: return readNumber(v, out.number) && out.number > 0.f;
+        case PropertyKind::Number:
+            return readNumber(v, out.number);
+        case PropertyKind::PositiveNumber:
+            return readNumber(v, out.number) && out.number > 0.f;
         case PropertyKind::Bool:
             if (!v.IsBool()) return false;
             out.flag = v.GetBool();
@@ -79,15 +81,21 @@ bool readValue(const Json& v, PropertyKind kind, PropertyValue& out) {
             if (!v.IsString()) return false;
             out.text.assign(v.GetString(), v.GetStringLength());
             return TextAtlas::isGlyphPath(out.text);
-        case PropertyKind::Point: return readPair(v, false, out.point);
-        case PropertyKind::Extent: return readPair(v, true, out.point);
-        case PropertyKind::Color3: return readColor(v, 3, out.color);
-        case PropertyKind::Color4: return readColor(v, 4, out.color);
+        case PropertyKind::Point:
+            return readPair(v, false, out.point);
+        case PropertyKind::Extent:
+            return readPair(v, true, out.point);
+        case PropertyKind::Color3:
+            return readColor(v, 3, out.color);
+        case PropertyKind::Color4:
+            return readColor(v, 4, out.color);
     }
     return false;
 }
 
-std::string quoted(const Json& name) { return "\"" + std::string(name.GetString(), name.GetStringLength()) + "\""; }
+std::string quoted(const Json& name) {
+    return "\"" + std::string(name.GetString(), name.GetStringLength()) + "\"";
+}
 
 class Builder {
 public:
@@ -95,7 +103,8 @@ public:
 
     RefPtr<Node> build(const Json& json, const std::string& where, int depth) {
         if (depth > LayoutLoader::kMaxDepth)
-            return fail(where, "nodes nest deeper than " + std::to_string(LayoutLoader::kMaxDepth) + " levels");
+            return fail(where,
+                        "nodes nest deeper than " + std::to_string(LayoutLoader::kMaxDepth) + " levels");
         if (!json.IsObject()) return fail(where, "a node must be a JSON object");
         auto typeMember = json.FindMember(detail::kTypeKey);
         if (typeMember == json.MemberEnd()) return fail(where, "\"type\" is missing");
@@ -113,13 +122,13 @@ public:
 
         RefPtr<Node> node = type->create();
         for (const detail::PropertyGroup* group : type->groups) {
-            for (const detail::PropertySpec& spec : group->properties) {
-                auto m = json.FindMember(spec.name);
+            for (const detail::PropertyDef& def : group->properties) {
+                auto m = json.FindMember(def.name);
                 if (m == json.MemberEnd()) continue;
                 PropertyValue value;
-                if (!readValue(m->value, spec.kind, value))
-                    return fail(where, quoted(m->name) + " must be " + detail::describe(spec.kind));
-                spec.apply(*node, value, m_context);
+                if (!readValue(m->value, def.kind, value))
+                    return fail(where, quoted(m->name) + " must be " + detail::describe(def.kind));
+                def.apply(*node, value, m_context);
             }
         }
         return addChildren(json, *type, node, where, depth) ? node : nullptr;
@@ -172,7 +181,9 @@ RefPtr<Node> failure(const std::string& source, const std::string& why) {
 
 }  // namespace
 
-RefPtr<Node> LayoutLoader::load(const std::string& path) { return load(FileReader::shared(), path); }
+RefPtr<Node> LayoutLoader::load(const std::string& path) {
+    return load(FileReader::shared(), path);
+}
 
 RefPtr<Node> LayoutLoader::load(const FileReader& files, const std::string& path) {
     if (!files.exists(path)) return failure(path, "file not found");
@@ -183,7 +194,8 @@ RefPtr<Node> LayoutLoader::parse(const std::string& text, const std::string& sou
     return parse(FileReader::shared(), text, source);
 }
 
-RefPtr<Node> LayoutLoader::parse(const FileReader& files, const std::string& text, const std::string& source) {
+RefPtr<Node> LayoutLoader::parse(const FileReader& files, const std::string& text,
+                                 const std::string& source) {
     if (text.empty()) return failure(source, "the file is empty");
     rapidjson::Document doc;
     // Iterative parsing: a deeply nested file cannot exhaust the stack.

@@ -19,8 +19,12 @@ using K = PropertyKind;
 using V = PropertyValue;
 using C = LoadContext;
 
-Color3B rgb(const V& v) { return {v.color.r, v.color.g, v.color.b}; }
-Size extent(const V& v) { return {v.point.x, v.point.y}; }
+Color3B rgb(const V& v) {
+    return {v.color.r, v.color.g, v.color.b};
+}
+Size extent(const V& v) {
+    return {v.point.x, v.point.y};
+}
 
 // --------------------------------------------------------------- shared groups
 
@@ -40,7 +44,8 @@ const PropertyGroup kNode{
         {"visible", K::Bool, [](Node& n, const V& v, const C&) { n.setVisible(v.flag); }},
         {"opacity", K::Opacity,
          [](Node& n, const V& v, const C&) { n.setOpacity(static_cast<uint8_t>(v.integer)); }},
-        {"cascadeOpacity", K::Bool, [](Node& n, const V& v, const C&) { n.setCascadeOpacityEnabled(v.flag); }},
+        {"cascadeOpacity", K::Bool,
+         [](Node& n, const V& v, const C&) { n.setCascadeOpacityEnabled(v.flag); }},
         {"color", K::Color3, [](Node& n, const V& v, const C&) { n.setColor(rgb(v)); }},
         {"z", K::Int, [](Node& n, const V& v, const C&) { n.setLocalZOrder(v.integer); }},
     }};
@@ -52,7 +57,8 @@ const PropertyGroup kWidget{
          [](Node& n, const V& v, const C&) { static_cast<Widget&>(n).setTouchEnabled(v.flag); }},
         {"swallowTouches", K::Bool,
          [](Node& n, const V& v, const C&) { static_cast<Widget&>(n).setSwallowTouches(v.flag); }},
-        {"enabled", K::Bool, [](Node& n, const V& v, const C&) { static_cast<Widget&>(n).setEnabled(v.flag); }},
+        {"enabled", K::Bool,
+         [](Node& n, const V& v, const C&) { static_cast<Widget&>(n).setEnabled(v.flag); }},
     }};
 
 const PropertyGroup kLayout{
@@ -70,8 +76,10 @@ const PropertyGroup kSprite{
     "Sprite",
     {
         {"image", K::Text, [](Node& n, const V& v, const C&) { static_cast<Sprite&>(n).setImage(v.text); }},
-        {"flipX", K::Bool, [](Node& n, const V& v, const C&) { static_cast<Sprite&>(n).setFlippedX(v.flag); }},
-        {"flipY", K::Bool, [](Node& n, const V& v, const C&) { static_cast<Sprite&>(n).setFlippedY(v.flag); }},
+        {"flipX", K::Bool,
+         [](Node& n, const V& v, const C&) { static_cast<Sprite&>(n).setFlippedX(v.flag); }},
+        {"flipY", K::Bool,
+         [](Node& n, const V& v, const C&) { static_cast<Sprite&>(n).setFlippedY(v.flag); }},
     }};
 
 const PropertyGroup kImageView{
@@ -90,7 +98,8 @@ const PropertyGroup kButton{
          [](Node& n, const V& v, const C&) { static_cast<Button&>(n).loadTexturePressed(v.text); }},
         {"disabled", K::Text,
          [](Node& n, const V& v, const C&) { static_cast<Button&>(n).loadTextureDisabled(v.text); }},
-        {"title", K::Text, [](Node& n, const V& v, const C&) { static_cast<Button&>(n).setTitleText(v.text); }},
+        {"title", K::Text,
+         [](Node& n, const V& v, const C&) { static_cast<Button&>(n).setTitleText(v.text); }},
         {"titleFontSize", K::PositiveNumber,
          [](Node& n, const V& v, const C&) { static_cast<Button&>(n).setTitleFontSize(v.number); }},
         {"titleColor", K::Color3,
@@ -112,7 +121,8 @@ const PropertyGroup kTextField{
     {
         {"maxLength", K::Count,
          [](Node& n, const V& v, const C&) { static_cast<TextField&>(n).setMaxLength(v.integer); }},
-        {"text", K::Text, [](Node& n, const V& v, const C&) { static_cast<TextField&>(n).setString(v.text); }},
+        {"text", K::Text,
+         [](Node& n, const V& v, const C&) { static_cast<TextField&>(n).setString(v.text); }},
         {"placeholder", K::Text,
          [](Node& n, const V& v, const C&) { static_cast<TextField&>(n).setPlaceHolder(v.text); }},
         {"fontSize", K::PositiveNumber,
@@ -134,7 +144,8 @@ const PropertyGroup kTextAtlas{
              auto& atlas = static_cast<TextAtlas&>(n);
              atlas.setGlyphs(v.text, atlas.getCellSize());
          }},
-        {"text", K::Text, [](Node& n, const V& v, const C&) { static_cast<TextAtlas&>(n).setString(v.text); }},
+        {"text", K::Text,
+         [](Node& n, const V& v, const C&) { static_cast<TextAtlas&>(n).setString(v.text); }},
     }};
 
 const PropertyGroup kScrollView{
@@ -155,8 +166,12 @@ const PropertyGroup kParticleEmitter{
 
 // ------------------------------------------------------------------ the types
 
-Node* self(Node& n) { return &n; }
-Node* inner(Node& n) { return static_cast<ScrollView&>(n).getInnerContainer(); }
+Node* self(Node& n) {
+    return &n;
+}
+Node* inner(Node& n) {
+    return static_cast<ScrollView&>(n).getInnerContainer();
+}
 
 template <class T>
 RefPtr<Node> createNode() {
@@ -167,18 +182,30 @@ RefPtr<Node> createNode() {
 
 const char* describe(PropertyKind kind) {
     switch (kind) {
-        case K::Int: return "a whole number";
-        case K::Count: return "a whole number >= 0";
-        case K::Number: return "a number";
-        case K::PositiveNumber: return "a number > 0";
-        case K::Bool: return "true or false";
-        case K::Text: return "a string";
-        case K::Point: return "[x, y] (two numbers)";
-        case K::Extent: return "[width, height] (two numbers >= 0)";
-        case K::Color3: return "[r, g, b] (whole numbers 0 to 255)";
-        case K::Color4: return "[r, g, b, a] (whole numbers 0 to 255)";
-        case K::Opacity: return "a whole number from 0 to 255";
-        case K::GlyphPath: return "the path of the 0 picture, ending in \"0.png\"";
+        case K::Int:
+            return "a whole number";
+        case K::Count:
+            return "a whole number >= 0";
+        case K::Number:
+            return "a number";
+        case K::PositiveNumber:
+            return "a number > 0";
+        case K::Bool:
+            return "true or false";
+        case K::Text:
+            return "a string";
+        case K::Point:
+            return "[x, y] (two numbers)";
+        case K::Extent:
+            return "[width, height] (two numbers >= 0)";
+        case K::Color3:
+            return "[r, g, b] (whole numbers 0 to 255)";
+        case K::Color4:
+            return "[r, g, b, a] (whole numbers 0 to 255)";
+        case K::Opacity:
+            return "a whole number from 0 to 255";
+        case K::GlyphPath:
+            return "the path of the 0 picture, ending in \"0.png\"";
     }
     return "?";
 }
@@ -207,16 +234,16 @@ const NodeType* findNodeType(const std::string& name) {
 
 const std::vector<const PropertyGroup*>& propertyGroups() {
     static const std::vector<const PropertyGroup*> groups = {
-        &kNode, &kWidget, &kLayout, &kSprite, &kImageView, &kButton,
+        &kNode, &kWidget,    &kLayout,    &kSprite,     &kImageView,       &kButton,
         &kText, &kTextField, &kTextAtlas, &kScrollView, &kParticleEmitter,
     };
     return groups;
 }
 
-const PropertySpec* findProperty(const NodeType& type, const std::string& name) {
+const PropertyDef* findProperty(const NodeType& type, const std::string& name) {
     if (!type.sized && name == "size") return nullptr;
     for (const PropertyGroup* group : type.groups)
-        for (const PropertySpec& p : group->properties)
+        for (const PropertyDef& p : group->properties)
             if (name == p.name) return &p;
     return nullptr;
 }

@@ -49,7 +49,7 @@ struct LoadContext {
     const FileReader& files;
 };
 
-struct PropertySpec {
+struct PropertyDef {
     const char* name;
     PropertyKind kind;
     void (*apply)(Node& node, const PropertyValue& value, const LoadContext& context);
@@ -57,7 +57,7 @@ struct PropertySpec {
 
 struct PropertyGroup {
     const char* name;
-    std::vector<PropertySpec> properties;
+    std::vector<PropertyDef> properties;
 };
 
 struct NodeType {
@@ -81,6 +81,6 @@ const NodeType* findNodeType(const std::string& name);
 /// Every group, the shared ones first (the format document's sections).
 const std::vector<const PropertyGroup*>& propertyGroups();
 /// The property of that name a node of `type` accepts, or null.
-const PropertySpec* findProperty(const NodeType& type, const std::string& name);
+const PropertyDef* findProperty(const NodeType& type, const std::string& name);
 
 }  // namespace sky::detail

@@ -25,7 +25,8 @@ Size pngSize(const uint8_t* data, size_t length) {
     if (!data || length < kHeaderEnd) return {};
     for (size_t i = 0; i < sizeof kSignature; ++i)
         if (data[i] != kSignature[i]) return {};
-    if (bigEndian(data + 8) != 13 || std::string(reinterpret_cast<const char*>(data + 12), 4) != "IHDR") return {};
+    if (bigEndian(data + 8) != 13 || std::string(reinterpret_cast<const char*>(data + 12), 4) != "IHDR")
+        return {};
     uint32_t w = bigEndian(data + 16), h = bigEndian(data + 20);
     // The format caps both at 2^31 - 1; zero is not a picture.
     if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu) return {};

@@ -301,9 +301,11 @@ void Node::visit(Renderer& renderer, const Affine& parentWorld, float parentOpac
     float opacity = parentOpacity * own;
     float childOpacity = m_cascadeOpacity ? opacity : parentOpacity;
     sortChildren();
+    visitBegin(renderer, world, opacity);
     visitChildren(renderer, world, childOpacity, true);
     draw(renderer, world, opacity);
     visitChildren(renderer, world, childOpacity, false);
+    visitEnd(renderer, world, opacity);
 }
 
 void Node::visitChildren(Renderer& renderer, const Affine& world, float opacity, bool below) {

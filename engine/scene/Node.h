@@ -193,11 +193,14 @@ public:
 
 protected:
     Node();
-    /// Subclasses that clip their children (scroll views) override visit's child pass.
-    void visitChildren(Renderer& renderer, const Affine& world, float opacity, bool below);
+    /// Brackets the drawing of this node and its children within visit():
+    /// containers that clip push their clip here and pop it in visitEnd.
+    virtual void visitBegin(Renderer& /*renderer*/, const Affine& /*world*/, float /*opacity*/) {}
+    virtual void visitEnd(Renderer& /*renderer*/, const Affine& /*world*/, float /*opacity*/) {}
     void transformChanged();
 
 private:
+    void visitChildren(Renderer& renderer, const Affine& world, float opacity, bool below);
     void sortChildren() const;
     void insertChild(const RefPtr<Node>& child, int z);
     void detachChild(size_t index);

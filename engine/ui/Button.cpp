@@ -17,7 +17,8 @@ RefPtr<Button> Button::create(const std::string& normal, const std::string& pres
     return button;
 }
 
-void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+void Button::loadTextures(const std::string& normal, const std::string& pressed,
+                          const std::string& disabled) {
     loadTextureNormal(normal);
     m_pressed = pressed;
     m_disabled = disabled;
@@ -25,9 +26,14 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 
 void Button::loadTextureNormal(const std::string& path) {
     m_normal = path;
-    if (path.empty()) return;
+    if (m_customSize || path.empty()) return;
     Size size = imageSize(path);
-    if (size.width > 0.f && size.height > 0.f) setContentSize(size);
+    if (size.width > 0.f && size.height > 0.f) Widget::setContentSize(size);
+}
+
+void Button::setContentSize(Size size) {
+    m_customSize = true;
+    Widget::setContentSize(size);
 }
 
 bool Button::setImage(const std::string& path) {

@@ -3,8 +3,10 @@
 // inside it and its disabled image while disabled; a missing pressed or
 // disabled image falls back to the normal one.
 //
-// The content size follows the normal image (set it afterwards to stretch the
-// images). Anchor (0.5, 0.5) by default: a button is placed by its centre.
+// The content size follows the normal image until a size is set; after that
+// the images are stretched over it, later images included (a shop button keeps
+// its size when it changes colour). Anchor (0.5, 0.5) by default: a button is
+// placed by its centre.
 //
 // Thread rule: game thread only.
 #pragma once
@@ -24,7 +26,7 @@ public:
                                  const std::string& disabled = "");
 
     void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled);
-    /// Also takes the image's size as the content size.
+    /// Also takes the image's size as the content size, unless a size was set.
     void loadTextureNormal(const std::string& path);
     void loadTexturePressed(const std::string& path) { m_pressed = path; }
     void loadTextureDisabled(const std::string& path) { m_disabled = path; }
@@ -42,6 +44,8 @@ public:
     void setTitleColor(Color3B color) { m_titleColor = color; }
     Color3B getTitleColor() const { return m_titleColor; }
 
+    /// Fixes the size: images are stretched over it from now on.
+    void setContentSize(Size size) override;
     /// Frame animations swap the normal image.
     bool setImage(const std::string& path) override;
     void draw(Renderer& renderer, const Affine& world, float opacity) override;
@@ -52,6 +56,7 @@ protected:
 
 private:
     std::string m_normal, m_pressed, m_disabled;
+    bool m_customSize = false;
     std::string m_title;
     float m_titleSize = kDefaultTitleSize;
     Color3B m_titleColor = Color3B::white();

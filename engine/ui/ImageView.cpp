@@ -5,7 +5,9 @@
 
 namespace sky {
 
-ImageView::ImageView() { setAnchorPoint({0.5f, 0.5f}); }
+ImageView::ImageView() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 RefPtr<ImageView> ImageView::create(const std::string& path) {
     RefPtr<ImageView> view(new ImageView());

@@ -5,20 +5,12 @@
 //
 // Anchor (0, 0) by default: a layout is placed by its bottom-left corner.
 //
-// Clipping keeps two unnamed helper children that bracket the drawing of the
-// others (they carry the extreme z-orders and take no touches); removing all
-// children of a clipping layout removes them too and ends the clipping.
-//
 // Thread rule: game thread only.
 #pragma once
 
 #include "ui/Widget.h"
 
 namespace sky {
-
-namespace detail {
-class ClipEdge;
-}
 
 class Layout : public Widget {
 public:
@@ -32,7 +24,7 @@ public:
     bool hasBackgroundColor() const { return m_hasBackground; }
     Color4B getBackgroundColor() const { return m_background; }
 
-    void setClippingEnabled(bool enabled);
+    void setClippingEnabled(bool enabled) { m_clipping = enabled; }
     bool isClippingEnabled() const override { return m_clipping; }
 
     void draw(Renderer& renderer, const Affine& world, float opacity) override;
@@ -40,17 +32,15 @@ public:
 
 protected:
     Layout() = default;
-    /// Drawn above the children, still inside the clip (a scroll bar).
+    /// Drawn above the children, inside the clip when clipping (a scroll bar).
     virtual void drawOverlay(Renderer&, const Affine& /*world*/, float /*opacity*/) {}
+    void visitBegin(Renderer& renderer, const Affine& world, float opacity) override;
+    void visitEnd(Renderer& renderer, const Affine& world, float opacity) override;
 
 private:
-    friend class detail::ClipEdge;
-
     bool m_hasBackground = false;
     Color4B m_background;
     bool m_clipping = false;
-    RefPtr<Node> m_clipBegin;  // children while clipping
-    RefPtr<Node> m_clipEnd;
 };
 
 }  // namespace sky

@@ -21,17 +21,22 @@ float pick(float value, float variance) {
     return uniform(randomEngine());
 }
 
-float pick(const ParticleRange& r) { return pick(r.value, r.variance); }
+float pick(const ParticleRange& r) {
+    return pick(r.value, r.variance);
+}
 
 Color4B pick(Color4B c, Color4B variance) {
     auto channel = [](uint8_t value, uint8_t spread) {
         float v = pick(static_cast<float>(value), static_cast<float>(spread));
         return static_cast<uint8_t>(std::clamp(v, 0.f, 255.f) + 0.5f);
     };
-    return {channel(c.r, variance.r), channel(c.g, variance.g), channel(c.b, variance.b), channel(c.a, variance.a)};
+    return {channel(c.r, variance.r), channel(c.g, variance.g), channel(c.b, variance.b),
+            channel(c.a, variance.a)};
 }
 
-float mix(float a, float b, float t) { return a + (b - a) * t; }
+float mix(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 uint8_t mix(uint8_t a, uint8_t b, float t) {
     return static_cast<uint8_t>(mix(static_cast<float>(a), static_cast<float>(b), t) + 0.5f);
@@ -39,9 +44,13 @@ uint8_t mix(uint8_t a, uint8_t b, float t) {
 
 }  // namespace
 
-ParticleEmitter::ParticleEmitter() { scheduleUpdate(); }
+ParticleEmitter::ParticleEmitter() {
+    scheduleUpdate();
+}
 
-RefPtr<ParticleEmitter> ParticleEmitter::create() { return RefPtr<ParticleEmitter>(new ParticleEmitter()); }
+RefPtr<ParticleEmitter> ParticleEmitter::create() {
+    return RefPtr<ParticleEmitter>(new ParticleEmitter());
+}
 
 RefPtr<ParticleEmitter> ParticleEmitter::create(const std::string& path) {
     return create(FileReader::shared(), path);

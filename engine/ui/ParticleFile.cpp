@@ -65,7 +65,8 @@ public:
         uint8_t* channels[] = {&out.r, &out.g, &out.b, &out.a};
         for (rapidjson::SizeType i = 0; i < 4; ++i) {
             const Json& c = (*v)[i];
-            if (!c.IsInt() || c.GetInt() < 0 || c.GetInt() > 255) return wrong(key, "[r, g, b, a], each 0 to 255");
+            if (!c.IsInt() || c.GetInt() < 0 || c.GetInt() > 255)
+                return wrong(key, "[r, g, b, a], each 0 to 255");
             *channels[i] = static_cast<uint8_t>(c.GetInt());
         }
         return true;
@@ -124,7 +125,8 @@ bool parseParticleFile(const std::string& text, const std::string& source, Parti
     Reader r(doc);
     std::string format, blend;
     int version = 0;
-    if (r.string("format", true, format) && format != "sky-particles") r.fail("\"format\" must be \"sky-particles\"");
+    if (r.string("format", true, format) && format != "sky-particles")
+        r.fail("\"format\" must be \"sky-particles\"");
     r.integer("version", true, version, 1, 1);
 
     ParticleConfig c;

@@ -18,24 +18,24 @@ struct ParticleRange {
 };
 
 struct ParticleConfig {
-    std::string texture;              ///< asset path, drawn centred on each particle
-    bool additive = false;            ///< blend mode asked for ("additive" rather than "alpha")
-    int maxParticles = 1;             ///< alive at once; births beyond it wait
-    float emissionRate = 0.f;         ///< births per second
-    float duration = -1.f;            ///< seconds of emission; negative: until removed
-    ParticleRange life;               ///< seconds
-    Vec2 positionVariance;            ///< birth offset around the emitter, pixels
-    ParticleRange angle;              ///< launch direction, degrees clockwise from straight up
-    ParticleRange speed;              ///< pixels per second
-    Vec2 gravity;                     ///< pixels per second squared
-    ParticleRange startSize;          ///< width at birth, pixels
-    ParticleRange endSize{-1.f, 0.f}; ///< width at death; a negative value keeps the start size
-    ParticleRange startSpin;          ///< rotation at birth, degrees clockwise
-    ParticleRange endSpin;            ///< rotation at death (the start spin unless given)
+    std::string texture;               ///< asset path, drawn centred on each particle
+    bool additive = false;             ///< blend mode asked for ("additive" rather than "alpha")
+    int maxParticles = 1;              ///< alive at once; births beyond it wait
+    float emissionRate = 0.f;          ///< births per second
+    float duration = -1.f;             ///< seconds of emission; negative: until removed
+    ParticleRange life;                ///< seconds
+    Vec2 positionVariance;             ///< birth offset around the emitter, pixels
+    ParticleRange angle;               ///< launch direction, degrees clockwise from straight up
+    ParticleRange speed;               ///< pixels per second
+    Vec2 gravity;                      ///< pixels per second squared
+    ParticleRange startSize;           ///< width at birth, pixels
+    ParticleRange endSize{-1.f, 0.f};  ///< width at death; a negative value keeps the start size
+    ParticleRange startSpin;           ///< rotation at birth, degrees clockwise
+    ParticleRange endSpin;             ///< rotation at death (the start spin unless given)
     bool hasEndSpin = false;
-    Color4B startColor;               ///< tint and opacity at birth
+    Color4B startColor;  ///< tint and opacity at birth
     Color4B startColorVariance{0, 0, 0, 0};
-    Color4B endColor;                 ///< at death (the start colour unless given)
+    Color4B endColor;  ///< at death (the start colour unless given)
     Color4B endColorVariance{0, 0, 0, 0};
     bool hasEndColor = false;
 };

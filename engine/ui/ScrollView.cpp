@@ -47,9 +47,13 @@ void ScrollView::layoutInner() {
     jumpToTop();
 }
 
-float ScrollView::minY() const { return getContentSize().height - m_inner->getContentSize().height; }
+float ScrollView::minY() const {
+    return getContentSize().height - m_inner->getContentSize().height;
+}
 
-float ScrollView::getScrollOffset() const { return m_inner->getPositionY() - minY(); }
+float ScrollView::getScrollOffset() const {
+    return m_inner->getPositionY() - minY();
+}
 
 void ScrollView::jumpToTop() {
     stopScroll();

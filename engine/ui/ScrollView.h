@@ -75,7 +75,7 @@ private:
     bool m_dragging = false;
     bool m_released = false;  // the finger left; the next update turns its speed into inertia
     float m_lastTouchY = 0.f;
-    float m_speed = 0.f;  // pixels per second, inertia only
+    float m_speed = 0.f;   // pixels per second, inertia only
     double m_clock = 0.0;  // seconds since the current drag became one
     std::deque<Sample> m_samples;
 };

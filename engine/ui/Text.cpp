@@ -4,7 +4,9 @@
 
 namespace sky {
 
-Text::Text() { setAnchorPoint({0.5f, 0.5f}); }
+Text::Text() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 RefPtr<Text> Text::create(const std::string& text, float fontSize) {
     RefPtr<Text> t(new Text());
@@ -24,7 +26,9 @@ void Text::setFontSize(float designPixels) {
     measure();
 }
 
-void Text::measure() { setContentSize(TextMetrics::current().measure(m_text, m_fontSize)); }
+void Text::measure() {
+    setContentSize(TextMetrics::current().measure(m_text, m_fontSize));
+}
 
 void Text::draw(Renderer& renderer, const Affine& world, float opacity) {
     if (m_text.empty() || opacity <= 0.f) return;

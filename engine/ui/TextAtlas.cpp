@@ -10,14 +10,22 @@ namespace sky {
 namespace {
 const char* signName(char c) {
     switch (c) {
-        case '.': return "dot";
-        case ',': return "comma";
-        case ':': return "colon";
-        case '/': return "slash";
-        case '+': return "plus";
-        case '-': return "minus";
-        case '%': return "percent";
-        default: return nullptr;
+        case '.':
+            return "dot";
+        case ',':
+            return "comma";
+        case ':':
+            return "colon";
+        case '/':
+            return "slash";
+        case '+':
+            return "plus";
+        case '-':
+            return "minus";
+        case '%':
+            return "percent";
+        default:
+            return nullptr;
     }
 }
 constexpr const char kZeroTail[] = "0.png";
@@ -25,10 +33,13 @@ constexpr size_t kZeroTailLength = sizeof kZeroTail - 1;
 }  // namespace
 
 bool TextAtlas::isGlyphPath(const std::string& p) {
-    return p.size() > kZeroTailLength && p.compare(p.size() - kZeroTailLength, kZeroTailLength, kZeroTail) == 0;
+    return p.size() > kZeroTailLength &&
+           p.compare(p.size() - kZeroTailLength, kZeroTailLength, kZeroTail) == 0;
 }
 
-TextAtlas::TextAtlas() { setAnchorPoint({0.5f, 0.5f}); }
+TextAtlas::TextAtlas() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 RefPtr<TextAtlas> TextAtlas::create(const std::string& text, const std::string& zeroPicture, Size cell) {
     RefPtr<TextAtlas> atlas(new TextAtlas());
@@ -47,7 +58,8 @@ void TextAtlas::setGlyphs(const std::string& zeroPicture, Size cell) {
     SKY_ASSERT(cell.width >= 0.f && cell.height >= 0.f, "a cell size cannot be negative");
     m_glyphs = zeroPicture;
     m_cell = cell;
-    if ((m_cell.width <= 0.f || m_cell.height <= 0.f) && !zeroPicture.empty()) m_cell = imageSize(zeroPicture);
+    if ((m_cell.width <= 0.f || m_cell.height <= 0.f) && !zeroPicture.empty())
+        m_cell = imageSize(zeroPicture);
     relayout();
 }
 

@@ -11,7 +11,9 @@ TextField* g_focused = nullptr;
 constexpr Color3B kPlaceholderColor{160, 160, 160};
 constexpr float kCaretWidth = 3.f;
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // The first `count` code points of s.
 std::string firstCodePoints(const std::string& s, size_t count) {
@@ -43,7 +45,9 @@ RefPtr<TextField> TextField::create(const std::string& placeholder, float fontSi
     return field;
 }
 
-TextField* TextField::getFocused() { return g_focused; }
+TextField* TextField::getFocused() {
+    return g_focused;
+}
 
 void TextField::setString(const std::string& text) {
     m_text = m_maxLength > 0 ? firstCodePoints(text, static_cast<size_t>(m_maxLength)) : text;
@@ -60,7 +64,9 @@ void TextField::setFontSize(float designPixels) {
     m_fontSize = designPixels;
 }
 
-void TextField::attachKeyboard() { g_focused = this; }
+void TextField::attachKeyboard() {
+    g_focused = this;
+}
 
 void TextField::detachKeyboard() {
     if (g_focused == this) g_focused = nullptr;

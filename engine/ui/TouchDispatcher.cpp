@@ -24,7 +24,9 @@ void collectFrontToBack(Node* node, std::vector<RefPtr<Widget>>& out) {
 
 }  // namespace
 
-TouchDispatcher::~TouchDispatcher() { uninstall(); }
+TouchDispatcher::~TouchDispatcher() {
+    uninstall();
+}
 
 void TouchDispatcher::install(Director& director) {
     uninstall();
@@ -41,10 +43,18 @@ void TouchDispatcher::uninstall() {
 
 void TouchDispatcher::dispatch(const TouchEvent& event) {
     switch (event.phase) {
-        case TouchPhase::Began: began(event.location); break;
-        case TouchPhase::Moved: moved(event.location); break;
-        case TouchPhase::Ended: ended(event.location, false); break;
-        case TouchPhase::Cancelled: ended(event.location, true); break;
+        case TouchPhase::Began:
+            began(event.location);
+            break;
+        case TouchPhase::Moved:
+            moved(event.location);
+            break;
+        case TouchPhase::Ended:
+            ended(event.location, false);
+            break;
+        case TouchPhase::Cancelled:
+            ended(event.location, true);
+            break;
     }
 }
 

@@ -1,8 +1,12 @@
 #include "ui/Widget.h"
 
+#include <cmath>
+
 namespace sky {
 
-RefPtr<Widget> Widget::create() { return RefPtr<Widget>(new Widget()); }
+RefPtr<Widget> Widget::create() {
+    return RefPtr<Widget>(new Widget());
+}
 
 Rect Widget::getWorldBox() const {
     Size size = getContentSize();
@@ -17,7 +21,13 @@ Color3B Widget::tinted(Color3B base) const {
 
 bool Widget::hitTest(Vec2 worldPoint) const {
     const Node* parent = getParent();
-    Vec2 local = parent ? parent->convertToNodeSpace(worldPoint) : worldPoint;
+    Vec2 local = worldPoint;
+    if (parent) {
+        // A parent scaled to nothing (a popup at the start of its opening) shows nothing to touch.
+        Affine toWorld = parent->nodeToWorldTransform();
+        if (std::fabs(toWorld.a * toWorld.d - toWorld.b * toWorld.c) < 1e-12f) return false;
+        local = toWorld.inverse().apply(worldPoint);
+    }
     if (!getBoundingBox().contains(local)) return false;
     for (const Node* n = parent; n; n = n->getParent()) {
         auto* w = dynamic_cast<const Widget*>(n);

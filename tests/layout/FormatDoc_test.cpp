@@ -66,7 +66,7 @@ TEST_F(FormatDocTest, ListsEveryPropertyTheLoaderReadsUnderItsGroup) {
     std::map<std::string, Names> documented = documentedGroups(doc);
     std::map<std::string, Names> read;
     for (const detail::PropertyGroup* group : detail::propertyGroups())
-        for (const detail::PropertySpec& p : group->properties) read[group->name].insert(p.name);
+        for (const detail::PropertyDef& p : group->properties) read[group->name].insert(p.name);
     for (const auto& [group, names] : read) EXPECT_EQ(documented[group], names) << "group " << group;
     for (const auto& [group, names] : documented)
         EXPECT_TRUE(read.count(group)) << "the document has a group the loader does not read: " << group;
@@ -76,7 +76,8 @@ TEST_F(FormatDocTest, ListsEveryTypeAndTheMembersThatAreNoProperties) {
     Names types;
     for (const detail::NodeType& t : detail::nodeTypes()) types.insert(t.name);
     EXPECT_EQ(firstColumn(doc, "| Type |"), types);
-    EXPECT_EQ(firstColumn(doc, "| Member |"), (Names{"version", "root", detail::kTypeKey, detail::kChildrenKey}));
+    EXPECT_EQ(firstColumn(doc, "| Member |"),
+              (Names{"version", "root", detail::kTypeKey, detail::kChildrenKey}));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
+#include "LayoutGen.h"
+
 #include <gtest/gtest.h>
 
 #include "LayoutFixture.h"
-#include "LayoutGen.h"
 #include "layout/LayoutLoader.h"
 #include "ui/ScrollView.h"
 
@@ -64,7 +65,8 @@ TEST_F(LayoutGenTest, ProblemsNameTheSourceAndTheNode) {
         const char* says;
     };
     const Case cases[] = {
-        {"top for an x", R"({"type": "Node", "name": "n", "position": ["top", 0]})", "\"top\" is not a length"},
+        {"top for an x", R"({"type": "Node", "name": "n", "position": ["top", 0]})",
+         "\"top\" is not a length"},
         {"no number after the sign", R"({"type": "Node", "name": "n", "position": [0, "top-"]})",
          "no number after its sign"},
         {"a keyword for a size", R"({"type": "Node", "name": "n", "size": ["centre", 10]})", "not a length"},
@@ -75,8 +77,9 @@ TEST_F(LayoutGenTest, ProblemsNameTheSourceAndTheNode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string source = std::string(R"({"version": 1, "root": {"type": "Node", "size": [1080, 1920], "children": [)") +
-                             c.node + "]}}";
+        std::string source =
+            std::string(R"({"version": 1, "root": {"type": "Node", "size": [1080, 1920], "children": [)") +
+            c.node + "]}}";
         std::vector<std::string> problems = generate({{"model/Broken.json", source}});
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_NE(problems[0].find("model/Broken.json"), std::string::npos) << problems[0];

@@ -1,8 +1,10 @@
+#include "layout/LayoutLoader.h"
+
 #include <gtest/gtest.h>
 
 #include "LayoutFixture.h"
 #include "LayoutGen.h"
-#include "layout/LayoutLoader.h"
+#include "render/Renderer.h"
 #include "scene/Sprite.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -140,7 +142,7 @@ TEST_F(LayoutLoaderTest, EveryWidgetKindRoundTripsThroughALayoutFile) {
         EXPECT_EQ(list->getInnerContainerSize(), (Size{500.f, 1000.f}));
         EXPECT_FALSE(list->isScrollBarEnabled());
         Node* row = list->getInnerContainer()->getChildByName("row");
-        ASSERT_TRUE(row);  // children go into the inner container
+        ASSERT_TRUE(row);                       // children go into the inner container
         EXPECT_EQ(row->getPositionY(), 950.f);  // "top-50" of the content, not of the view
     }
     if (auto* e = find<ParticleEmitter>(*root, "coins")) {
@@ -170,28 +172,35 @@ TEST_F(LayoutLoaderTest, BrokenFilesGiveNoTreeAndOneClearMessage) {
         {"no root", R"({"version": 1})", "\"root\" is missing"},
         {"a stray top member", R"({"version": 1, "root": {"type": "Node"}, "includes": []})",
          "unknown member \"includes\""},
-        {"a root that is no object", R"({"version": 1, "root": 7})", "node root: a node must be a JSON object"},
+        {"a root that is no object", R"({"version": 1, "root": 7})",
+         "node root: a node must be a JSON object"},
         {"a node without a type", node(R"("tag": 1)"), "node root/bad: \"type\" is missing"},
         {"a type that is no string", node(R"("type": 3)"), "\"type\" must be a string"},
         {"an unknown type", node(R"("type": "ListView")"), "unknown type \"ListView\""},
         {"a misspelt property", node(R"("type": "Button", "positon": [1, 2])"),
          "node root/bad: \"positon\" is not a property of type Button"},
         {"another type's property", node(R"("type": "Sprite", "title": "x")"), "\"title\" is not a property"},
-        {"a size for a text", node(R"("type": "Text", "size": [1, 2])"), "\"size\" is not a property of type Text"},
+        {"a size for a text", node(R"("type": "Text", "size": [1, 2])"),
+         "\"size\" is not a property of type Text"},
         {"a position as text", node(R"("type": "Node", "position": "top")"), "\"position\" must be [x, y]"},
         {"a point of three", node(R"("type": "Node", "position": [1, 2, 3])"), "\"position\" must be [x, y]"},
         {"a fractional tag", node(R"("type": "Node", "tag": 1.5)"), "\"tag\" must be a whole number"},
-        {"an opacity too high", node(R"("type": "Node", "opacity": 300)"), "\"opacity\" must be a whole number from 0"},
+        {"an opacity too high", node(R"("type": "Node", "opacity": 300)"),
+         "\"opacity\" must be a whole number from 0"},
         {"a colour of two", node(R"("type": "Node", "color": [1, 2])"), "\"color\" must be [r, g, b]"},
-        {"a channel too high", node(R"("type": "Layout", "backgroundColor": [1, 2, 3, 256])"), "[r, g, b, a]"},
+        {"a channel too high", node(R"("type": "Layout", "backgroundColor": [1, 2, 3, 256])"),
+         "[r, g, b, a]"},
         {"a number for a flag", node(R"("type": "Node", "visible": 1)"), "\"visible\" must be true or false"},
         {"a negative size", node(R"("type": "Node", "size": [-1, 2])"), "\"size\" must be [width, height]"},
         {"a huge coordinate", node(R"("type": "Node", "position": [1e300, 0])"), "\"position\" must be"},
-        {"a font size of zero", node(R"("type": "Text", "fontSize": 0)"), "\"fontSize\" must be a number > 0"},
+        {"a font size of zero", node(R"("type": "Text", "fontSize": 0)"),
+         "\"fontSize\" must be a number > 0"},
         {"a negative length limit", node(R"("type": "TextField", "maxLength": -1)"), "\"maxLength\""},
         {"glyphs that are no 0 picture", node(R"("type": "TextAtlas", "glyphs": "res/d.png")"), "\"0.png\""},
-        {"children that are no array", node(R"("type": "Node", "children": {})"), "\"children\" must be an array"},
-        {"a child that is no object", node(R"("type": "Node", "children": [1])"), "node root/bad/[0]: a node must"},
+        {"children that are no array", node(R"("type": "Node", "children": {})"),
+         "\"children\" must be an array"},
+        {"a child that is no object", node(R"("type": "Node", "children": [1])"),
+         "node root/bad/[0]: a node must"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,14 +1,17 @@
+#include "layout/PngImageSize.h"
+
 #include <gtest/gtest.h>
 
 #include "LayoutFixture.h"
-#include "layout/PngImageSize.h"
 
 namespace sky {
 namespace {
 
 class PngImageSizeTest : public testing::LayoutFixture {};
 
-std::vector<uint8_t> bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+std::vector<uint8_t> bytes(const std::string& s) {
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
 
 TEST_F(PngImageSizeTest, ReadsTheSizeFromTheHeaderOnly) {
     const std::string header = std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);

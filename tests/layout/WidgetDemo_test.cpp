@@ -27,22 +27,25 @@ class WidgetDemoTest : public testing::LayoutFixture {
 protected:
     void SetUp() override {
         LayoutFixture::SetUp();
-        ASSERT_TRUE(layoutgen::generateAll(std::string(SKY_SOURCE_DIR) + "/assets/layouts", root.string()).empty());
+        ASSERT_TRUE(
+            layoutgen::generateAll(std::string(SKY_SOURCE_DIR) + "/assets/layouts", root.string()).empty());
         FileReader::shared().addRoot(std::string(SKY_SOURCE_DIR) + "/assets");  // the particle file
         const std::pair<const char*, Size> pictures[] = {
-            {"res/common/btn_green.png", {240, 100}}, {"res/common/btn_blue.png", {240, 100}},
-            {"res/common/btn_grey.png", {240, 100}},  {"res/common/row_bg.png", {700, 170}},
+            {"res/common/btn_green.png", {240, 100}},   {"res/common/btn_blue.png", {240, 100}},
+            {"res/common/btn_grey.png", {240, 100}},    {"res/common/row_bg.png", {700, 170}},
             {"res/turret/aircraft_12.png", {120, 140}}, {"res/common/coin.png", {64, 64}},
-            {"res/hud/progress_fill.png", {400, 30}},  {"res/anim/particle/coin.png", {48, 48}},
+            {"res/hud/progress_fill.png", {400, 30}},   {"res/anim/particle/coin.png", {48, 48}},
         };
         for (const auto& [path, size] : pictures) writePng(path, uint32_t(size.width), uint32_t(size.height));
-        for (char c : std::string("0123456789")) writePng(std::string("res/common/digit_") + c + ".png", 48, 64);
+        // Until the game has digit pictures, the demo's atlas spells its number in turrets.
+        for (char c : std::string("0123456789"))
+            writePng(std::string("res/turret/aircraft_") + c + ".png", 160, 160);
 
         demo = LayoutLoader::load("csb/1_77/demo/WidgetDemo.csb");
         ASSERT_TRUE(demo) << (errors.empty() ? "" : errors[0]);
         scene->addChild(demo);
-        for (const char* name : {"WidgetDemo", "okBtn", "lockedBtn", "nameField", "demoList", "swallowPanel",
-                                 "row1", "row2"})
+        for (const char* name :
+             {"WidgetDemo", "okBtn", "lockedBtn", "nameField", "demoList", "swallowPanel", "row1", "row2"})
             listen(*widget<Widget>(name));
     }
     template <class T>
@@ -61,7 +64,7 @@ TEST_F(WidgetDemoTest, HoldsEveryWidgetKindFromItsFile) {
     EXPECT_TRUE(widget<Layout>("WidgetDemo"));
     EXPECT_EQ(demo->getContentSize(), (Size{1080.f, 1920.f}));
     EXPECT_EQ(widget<Text>("titleText")->getString(), "Widget demo");
-    EXPECT_EQ(widget<TextAtlas>("scoreAtlas")->getContentSize(), (Size{4 * 48.f, 64.f}));
+    EXPECT_EQ(widget<TextAtlas>("scoreAtlas")->getContentSize(), (Size{4 * 64.f, 64.f}));
     EXPECT_EQ(std::string(demo->findDescendant("decor")->typeName()), "Node");
     EXPECT_EQ(widget<Sprite>("turretSprite")->getContentSize(), (Size{120.f, 140.f}));
     EXPECT_EQ(widget<ImageView>("progressImage")->getContentSize(), (Size{520.f, 36.f}));
@@ -79,7 +82,7 @@ TEST_F(WidgetDemoTest, HoldsEveryWidgetKindFromItsFile) {
     Log s = r.summary();
     EXPECT_EQ(std::count(s.begin(), s.end(), "push"), 1);  // the list clips its rows
     EXPECT_EQ(std::count(s.begin(), s.end(), "pop"), 1);
-    for (const char* digit : {"image:res/common/digit_2.png", "image:res/common/digit_8.png"})
+    for (const char* digit : {"image:res/turret/aircraft_2.png", "image:res/turret/aircraft_8.png"})
         EXPECT_EQ(std::count(s.begin(), s.end(), digit), 1) << digit;
     EXPECT_EQ(std::count(s.begin(), s.end(), "text:Widget demo"), 1);
 }

@@ -1,9 +1,10 @@
+#include "ui/Button.h"
+
 #include <gtest/gtest.h>
 
 #include "RecordingRenderer.h"
 #include "UiFixture.h"
 #include "scene/ImageInfo.h"
-#include "ui/Button.h"
 #include "ui/Layout.h"
 
 namespace sky {
@@ -93,7 +94,8 @@ TEST_F(ButtonTest, DrawsItsImageAndTitleOverItsWholeBox) {
     button->setTitleText("OK");
     button->setTitleFontSize(44.f);
     button->setTitleColor({10, 20, 30});
-    button->setContentSize({300.f, 100.f});  // stretches the images
+    button->setContentSize({300.f, 100.f});                       // stretches the images
+    button->loadTextures("res/n.png", "res/p.png", "res/d.png");  // a change of colour keeps the size
     testing::RecordingRenderer r;
     Director::instance().drawScene(r);
     ASSERT_EQ(r.summary(), (std::vector<std::string>{"image:res/n.png", "text:OK"}));

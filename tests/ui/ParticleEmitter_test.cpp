@@ -1,3 +1,5 @@
+#include "ui/ParticleEmitter.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,7 +10,6 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "store/FileReader.h"
-#include "ui/ParticleEmitter.h"
 
 namespace sky {
 namespace {
@@ -76,7 +77,8 @@ TEST_F(ParticleEmitterTest, RefusesBrokenFilesWithOneMessageNamingTheKey) {
         {"no texture", with("\"texture\": \"res/p.png\",", ""), "\"texture\" is missing"},
         {"a count of zero", with("\"maxParticles\": 5", "\"maxParticles\": 0"), "\"maxParticles\""},
         {"a text for a number", with("\"speed\": 100", "\"speed\": \"fast\""), "\"speed\""},
-        {"a negative variance", with("\"speed\": 100", "\"speed\": 100, \"speedVariance\": -1"), "\"speedVariance\""},
+        {"a negative variance", with("\"speed\": 100", "\"speed\": 100, \"speedVariance\": -1"),
+         "\"speedVariance\""},
         {"a colour of three", with("[255, 255, 255, 255]", "[255, 255, 255]"), "\"startColor\""},
         {"a point as an array", with("\"angle\": 90", "\"angle\": 90, \"gravity\": [0, 1]"), "\"gravity\""},
         {"an unknown blend", with("\"angle\": 90", "\"angle\": 90, \"blend\": \"screen\""), "\"blend\""},
@@ -134,7 +136,7 @@ TEST_F(ParticleEmitterTest, ParticlesFlyInTheParentsSpaceUnderGravity) {
     RefPtr<ParticleEmitter> e = ParticleEmitter::create(c);
     e->setPosition(100.f, 500.f);
     scene->addChild(e);
-    step(0.25f, 1);  // born at (100, 500), then stepped from the next frame on
+    step(0.25f, 1);              // born at (100, 500), then stepped from the next frame on
     e->setPosition(900.f, 0.f);  // moving the emitter leaves it where it flies
     step(0.25f, 2);
     testing::RecordingRenderer r;

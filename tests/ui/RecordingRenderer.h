@@ -11,7 +11,7 @@ namespace sky::testing {
 class RecordingRenderer : public Renderer {
 public:
     struct Call {
-        std::string what;  // "image", "rect", "text", "push", "pop"
+        std::string what;    // "image", "rect", "text", "push", "pop"
         std::string detail;  // image path or text
         Affine world;
         Size size;
@@ -23,7 +23,8 @@ public:
 
     void beginFrame(Size, Color4B) override { calls.clear(); }
     void endFrame() override {}
-    void drawImage(const std::string& path, const Affine& world, Size size, Color3B tint, float opacity) override {
+    void drawImage(const std::string& path, const Affine& world, Size size, Color3B tint,
+                   float opacity) override {
         calls.push_back({"image", path, world, size, {}, {tint.r, tint.g, tint.b, 255}, opacity, 0.f});
     }
     void fillRect(const Affine& world, Size size, Color4B color) override {

@@ -1,3 +1,5 @@
+#include "ui/ScrollView.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include "RecordingRenderer.h"
 #include "UiFixture.h"
 #include "ui/Button.h"
-#include "ui/ScrollView.h"
 
 namespace sky {
 namespace {

@@ -77,7 +77,8 @@ TEST_F(TouchDispatcherTest, DrawingOrderDecidesWhoIsInFront) {
         touch(TouchPhase::Cancelled, {50.f, 50.f});
         Log began;
         for (const std::string& e : log)
-            if (e.size() > 6 && e.compare(e.size() - 6, 6, ":began") == 0) began.push_back(e.substr(0, e.size() - 6));
+            if (e.size() > 6 && e.compare(e.size() - 6, 6, ":began") == 0)
+                began.push_back(e.substr(0, e.size() - 6));
         EXPECT_EQ(began, c.order);
     }
 }
@@ -99,6 +100,7 @@ TEST_F(TouchDispatcherTest, HiddenDisabledOrDetachedWidgetsLetTheTouchThrough) {
     const Case cases[] = {
         {"shown and enabled", [](Node&, Layout&) {}, "front"},
         {"a hidden ancestor", [](Node& g, Layout&) { g.setVisible(false); }, "below"},
+        {"an ancestor scaled to nothing", [](Node& g, Layout&) { g.setScale(0.f); }, "below"},
         {"hidden itself", [](Node&, Layout& f) { f.setVisible(false); }, "below"},
         {"disabled", [](Node&, Layout& f) { f.setEnabled(false); }, "below"},
         {"not touch-enabled", [](Node&, Layout& f) { f.setTouchEnabled(false); }, "below"},
@@ -107,6 +109,7 @@ TEST_F(TouchDispatcherTest, HiddenDisabledOrDetachedWidgetsLetTheTouchThrough) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         group->setVisible(true);
+        group->setScale(1.f);
         front->setVisible(true);
         front->setEnabled(true);
         front->setTouchEnabled(true);
@@ -122,7 +125,7 @@ TEST_F(TouchDispatcherTest, HiddenDisabledOrDetachedWidgetsLetTheTouchThrough) {
 TEST_F(TouchDispatcherTest, TheTakerFollowsItsTouchAndOnlyIt) {
     scene->addChild(box("left", {0.f, 0.f, 500.f, 500.f}, true));
     scene->addChild(box("right", {600.f, 0.f, 400.f, 500.f}, true));
-    drag({100.f, 100.f}, {800.f, 100.f}, 2);  // from left onto right
+    drag({100.f, 100.f}, {800.f, 100.f}, 2);                                        // from left onto right
     EXPECT_EQ(log, (Log{"left:began", "left:moved", "left:moved", "left:ended"}));  // no click: ended outside
 
     log.clear();
@@ -139,7 +142,8 @@ TEST_F(TouchDispatcherTest, ATakerThatLeavesMidTouchIsCancelledOnce) {
     left->removeFromParent();
     touch(TouchPhase::Moved, {120.f, 100.f});
     touch(TouchPhase::Ended, {120.f, 100.f});
-    EXPECT_EQ(log, (Log{"left:began", "back:began", "left:cancelled", "back:moved", "back:ended", "back:click"}));
+    EXPECT_EQ(log,
+              (Log{"left:began", "back:began", "left:cancelled", "back:moved", "back:ended", "back:click"}));
 }
 
 TEST_F(TouchDispatcherTest, ANewTouchCancelsTheOneStillDown) {

@@ -45,7 +45,8 @@ protected:
     /// Began at `from`, `steps` moves in equal parts (one per frame) to `to`, ended there.
     void drag(Vec2 from, Vec2 to, int steps) {
         touch(TouchPhase::Began, from);
-        for (int i = 1; i <= steps; ++i) touch(TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
+        for (int i = 1; i <= steps; ++i)
+            touch(TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
         touch(TouchPhase::Ended, to);
     }
 

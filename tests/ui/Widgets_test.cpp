@@ -51,7 +51,7 @@ TEST_F(WidgetsTest, TextTakesItsSizeFromTheFontMetrics) {
     text->setFontSize(20.f);
     EXPECT_EQ(text->getContentSize(), (Size{50.f, 20.f}));
 
-    TextMetrics::setCurrent(nullptr);  // headless: 0.55 em per code point
+    TextMetrics::setCurrent(nullptr);      // headless: 0.55 em per code point
     text->setString("\xC3\xA9t\xC3\xA9");  // "ete" with accents: 3 code points, 5 bytes
     EXPECT_FLOAT_EQ(text->getContentSize().width, 3.f * 0.55f * 20.f);
     EXPECT_FLOAT_EQ(text->getContentSize().height, 1.25f * 20.f);
@@ -77,7 +77,7 @@ TEST_F(WidgetsTest, ATextFieldTypesWhileItHasTheKeyboard) {
 
     tap({540.f, 960.f});
     ASSERT_EQ(TextField::getFocused(), field.get());
-    field->insertText("ab\n\x7F");  // control characters are dropped
+    field->insertText("ab\n\x7F");     // control characters are dropped
     field->insertText("\xC3\xA9xyz");  // a two-byte character counts once; the rest is cut
     EXPECT_EQ(field->getString(), "ab\xC3\xA9x");
     field->deleteBackward();

@@ -177,7 +177,8 @@ bool readFile(const fs::path& path, std::string& out) {
 }  // namespace
 
 const std::vector<Screen>& screens() {
-    static const std::vector<Screen> all = {{"csb/2_16/", 2344.f}, {"csb/1_77/", 1920.f}, {"csb/1_33/", 1436.f}};
+    static const std::vector<Screen> all = {
+        {"csb/2_16/", 2344.f}, {"csb/1_77/", 1920.f}, {"csb/1_33/", 1436.f}};
     return all;
 }
 

@@ -15,11 +15,13 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: layoutgen --in SOURCE_DIR --out ASSET_DIR [--depfile FILE --target OUTPUT]\n");
+    std::fprintf(stderr,
+                 "usage: layoutgen --in SOURCE_DIR --out ASSET_DIR [--depfile FILE --target OUTPUT]\n");
     return 2;
 }
 
-bool writeDepfile(const std::string& file, const std::string& target, const std::vector<std::string>& inputs) {
+bool writeDepfile(const std::string& file, const std::string& target,
+                  const std::vector<std::string>& inputs) {
     std::ofstream out(file, std::ios::trunc);
     out << target << ":";
     for (const std::string& input : inputs) out << " \\\n  " << input;
