@@ -2,10 +2,11 @@
 // a std::function, deferred changes, kept speeds, node sync) against the same
 // bodies and the same contact rules written straight on Box2D. Both run the
 // same plan for the same 1200 steps (20 s of battle) after a second of warm-up,
-// and count the same contacts.
+// and count the same contacts: the two simulations match step for step.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <vector>
 
 #include "physics/PhysicsWorld.h"
@@ -147,8 +148,57 @@ void BM_BattleStep_RawBox2D(benchmark::State& state) {
     report(state, raw.begins - begins, raw.separates - separates);
 }
 
-BENCHMARK(BM_BattleStep_Wrapper)->Arg(100)->Arg(300)->Arg(1000)->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BattleStep_RawBox2D)->Arg(100)->Arg(300)->Arg(1000)->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
+/// Both worlds stepped in turn in one loop, so that the load of the machine
+/// weighs on both alike; the ratio is ours over raw.
+void BM_BattleStep_Interleaved(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Director& director = Director::instance();
+    director.reset();
+    const BattlePlan plan = makeBattlePlan(static_cast<int>(state.range(0)), kSeed);
+    RefPtr<Scene> scene = Scene::create();
+    Battle battle = buildBattle(*scene, plan);
+    director.runScene(scene);
+    RawBattle raw(plan);
+    for (int i = 0; i < kWarmUpSteps; ++i) {
+        battle.world->step(PhysicsWorld::kStep);
+        raw.step();
+    }
+    Clock::duration ours{}, theirs{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        battle.world->step(PhysicsWorld::kStep);
+        const auto t1 = Clock::now();
+        raw.step();
+        ours += t1 - t0;
+        theirs += Clock::now() - t1;
+    }
+    auto us = [](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / kMeasuredSteps;
+    };
+    state.counters["ours_us"] = us(ours);
+    state.counters["raw_us"] = us(theirs);
+    state.counters["ratio"] = us(ours) / us(theirs);
+    director.reset();
+}
+
+BENCHMARK(BM_BattleStep_Wrapper)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(kMeasuredSteps)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleStep_RawBox2D)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(kMeasuredSteps)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleStep_Interleaved)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(kMeasuredSteps)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -48,25 +48,41 @@ RefPtr<PhysicsBody> PhysicsBody::create(const BodyDef& def) {
     return RefPtr<PhysicsBody>(new BodyImpl(def));
 }
 
-int PhysicsBody::getGroup() const { return BodyImpl::of(*this).def.group; }
+int PhysicsBody::getGroup() const {
+    return BodyImpl::of(*this).def.group;
+}
 
-BodyType PhysicsBody::getType() const { return BodyImpl::of(*this).def.type; }
+BodyType PhysicsBody::getType() const {
+    return BodyImpl::of(*this).def.type;
+}
 
-Node* PhysicsBody::getNode() const { return BodyImpl::of(*this).node; }
+Node* PhysicsBody::getNode() const {
+    return BodyImpl::of(*this).node;
+}
 
-Vec2 PhysicsBody::getVelocity() const { return BodyImpl::of(*this).velocity(); }
+Vec2 PhysicsBody::getVelocity() const {
+    return BodyImpl::of(*this).velocity();
+}
 
-void PhysicsBody::setVelocity(Vec2 v) { BodyImpl::of(*this).setVelocity(v); }
+void PhysicsBody::setVelocity(Vec2 v) {
+    BodyImpl::of(*this).setVelocity(v);
+}
 
-bool PhysicsBody::isEnabled() const { return BodyImpl::of(*this).enabled; }
+bool PhysicsBody::isEnabled() const {
+    return BodyImpl::of(*this).enabled;
+}
 
-void PhysicsBody::setEnabled(bool enabled) { BodyImpl::of(*this).setEnabled(enabled); }
+void PhysicsBody::setEnabled(bool enabled) {
+    BodyImpl::of(*this).setEnabled(enabled);
+}
 
 bool PhysicsBody::isInWorld() const {
     const BodyImpl& b = BodyImpl::of(*this);
     return b.b2 && b.wantIn;
 }
 
-void PhysicsBody::removeFromWorld() { BodyImpl::of(*this).leave(); }
+void PhysicsBody::removeFromWorld() {
+    BodyImpl::of(*this).leave();
+}
 
 }  // namespace sky

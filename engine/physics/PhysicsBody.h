@@ -81,9 +81,10 @@ struct BodyDef {
     bool gravityEnabled = true;
     bool rotationLocked = false;
     /// Continuous collision against dynamic bodies too (static ones always have
-    /// it). Without it, about one bullet in eight at 1800 px/s passes through a
-    /// dynamic obstacle. Pairs that do not collide (begin answered no, or the
-    /// masks say no) are only seen when they overlap at the end of a step: keep
+    /// it). Without it, a body at 1800 px/s (30 px per step) that clips the rim
+    /// of a dynamic body can pass through it undeflected. Pairs that do not
+    /// collide (begin answered no, or the masks say no) get no continuous
+    /// collision and are only seen when they overlap at the end of a step: keep
     /// such lines at least 30 px thick for bodies at 1800 px/s.
     bool bullet = false;
     /// Restores the body's speed after every step, keeping its direction. With

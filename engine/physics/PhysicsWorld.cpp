@@ -8,12 +8,20 @@ PhysicsWorld::PhysicsWorld(const WorldDef& def) : m_core(std::make_unique<detail
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::step(float dt) { m_core->step(dt); }
+void PhysicsWorld::step(float dt) {
+    m_core->step(dt);
+}
 
-void PhysicsWorld::setContactListener(ContactListener listener) { m_core->setContactListener(std::move(listener)); }
+void PhysicsWorld::setContactListener(ContactListener listener) {
+    m_core->setContactListener(std::move(listener));
+}
 
-void PhysicsWorld::setGroupsNeverTouch(int groupA, int groupB) { m_core->setGroupsNeverTouch(groupA, groupB); }
+void PhysicsWorld::setGroupsNeverTouch(int groupA, int groupB) {
+    m_core->setGroupsNeverTouch(groupA, groupB);
+}
 
-size_t PhysicsWorld::getBodyCount() const { return m_core->bodyCount(); }
+size_t PhysicsWorld::getBodyCount() const {
+    return m_core->bodyCount();
+}
 
 }  // namespace sky

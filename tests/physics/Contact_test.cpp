@@ -34,8 +34,14 @@ TEST_F(ContactTest, CallbacksReachBothBodiesTheirGroupsAndNodes) {
         ++checked;
     };
     ContactListener l;
-    l.onBegin = [&](Contact& c) { check(c); return true; };
-    l.onPreSolve = [&](Contact& c) { check(c); return true; };
+    l.onBegin = [&](Contact& c) {
+        check(c);
+        return true;
+    };
+    l.onPreSolve = [&](Contact& c) {
+        check(c);
+        return true;
+    };
     l.onPostSolve = check;
     l.onSeparate = check;
     world->setContactListener(l);
@@ -68,6 +74,43 @@ TEST_F(ContactTest, NeverTouchingGroupsCrossWithoutCallbacks) {
     }));
 }
 
+TEST_F(ContactTest, GroupsDeclaredNeverTouchingWhileTouchingSeparateAtTheNextStep) {
+    BodyDef a = ball(20.f, {60.f, 0.f});
+    a.group = 3;
+    BodyDef b = ball(20.f, {-60.f, 0.f});
+    b.group = 3;
+    addBody(a, {300.f, 300.f});
+    addBody(b, {350.f, 300.f});
+    record([](Contact&) { return false; });
+    frames(20);  // overlapping, crossing slowly
+    ASSERT_EQ(count(Call::Begin), 1);
+    ASSERT_EQ(count(Call::Separate), 0);
+    world->setGroupsNeverTouch(3, 3);
+    frames(1);
+    EXPECT_EQ(count(Call::Separate), 1);
+    frames(60);
+    EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(ContactTest, BodyRemovedAndAddedBackInOneStepComesBackFresh) {
+    addBody(wall({1000.f, 30.f}), {500.f, 500.f});
+    RefPtr<Node> n = addBody(ball(10.f, {0.f, 300.f}), {500.f, 400.f});
+    bool recycled = false;
+    record([&](Contact&) {
+        if (!recycled) {  // what a bullet pool firing at once would do
+            recycled = true;
+            n->removeFromParent();
+            scene->addChild(n);
+        }
+        return false;
+    });
+    frames(60);
+    // The first contact ended silently with the old body; the fresh one began anew.
+    EXPECT_EQ(count(Call::Begin), 2);
+    EXPECT_EQ(count(Call::Separate), 1);
+    EXPECT_GT(n->getPositionY(), 550.f);
+}
+
 TEST_F(ContactTest, PairsThatDoNotCollideCrossAndReportOnce) {
     enum class Refusal { Begin, PreSolve, Masks };
     struct Case {
@@ -92,15 +135,8 @@ TEST_F(ContactTest, PairsThatDoNotCollideCrossAndReportOnce) {
             b.categoryMask = 2;
         }
         RefPtr<Node> na = addBody(a, {200.f, 200.f});
-        RefPtr<Node> nb = addBody(b, c.staticLine ? Vec2{500.f, 300.f} : Vec2{500.f, 400.f});
-        record([&](Contact&) { return c.refusal != Refusal::Begin; });
-        if (c.refusal == Refusal::PreSolve) {
-            ContactListener l;
-            l.onBegin = [this](Contact& ct) { calls.push_back({Call::Begin, &ct.getBodyA(), &ct.getBodyB()}); return true; };
-            l.onPreSolve = [this](Contact& ct) { calls.push_back({Call::PreSolve, &ct.getBodyA(), &ct.getBodyB()}); return false; };
-            l.onSeparate = [this](Contact& ct) { calls.push_back({Call::Separate, &ct.getBodyA(), &ct.getBodyB()}); };
-            world->setContactListener(l);
-        }
+        addBody(b, c.staticLine ? Vec2{500.f, 300.f} : Vec2{500.f, 400.f});
+        record([&](Contact&) { return c.refusal != Refusal::Begin; }, c.refusal != Refusal::PreSolve);
         frames(40);
         EXPECT_EQ(body(na).getVelocity(), (Vec2{900.f, 300.f}));
         EXPECT_EQ(count(Call::Begin), 1);
@@ -174,10 +210,10 @@ TEST_F(ContactTest, RemovalInsideACallbackIsSafeAndSilencesTheRemoved) {
         bool every;
     };
     const Case cases[] = {
-        {"one, in begin", Call::Begin, false},     {"every body, in begin", Call::Begin, true},
-        {"one, in pre-solve", Call::PreSolve, false}, {"every body, in pre-solve", Call::PreSolve, true},
+        {"one, in begin", Call::Begin, false},          {"every body, in begin", Call::Begin, true},
+        {"one, in pre-solve", Call::PreSolve, false},   {"every body, in pre-solve", Call::PreSolve, true},
         {"one, in post-solve", Call::PostSolve, false}, {"every body, in post-solve", Call::PostSolve, true},
-        {"one, in separate", Call::Separate, false}, {"every body, in separate", Call::Separate, true},
+        {"one, in separate", Call::Separate, false},    {"every body, in separate", Call::Separate, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,8 +245,14 @@ TEST_F(ContactTest, RemovalInsideACallbackIsSafeAndSilencesTheRemoved) {
             }
         };
         ContactListener l;
-        l.onBegin = [&](Contact& ct) { act(Call::Begin, ct); return true; };
-        l.onPreSolve = [&](Contact& ct) { act(Call::PreSolve, ct); return true; };
+        l.onBegin = [&](Contact& ct) {
+            act(Call::Begin, ct);
+            return true;
+        };
+        l.onPreSolve = [&](Contact& ct) {
+            act(Call::PreSolve, ct);
+            return true;
+        };
         l.onPostSolve = [&](Contact& ct) { act(Call::PostSolve, ct); };
         l.onSeparate = [&](Contact& ct) { act(Call::Separate, ct); };
         world->setContactListener(l);
@@ -225,6 +267,36 @@ TEST_F(ContactTest, RemovalInsideACallbackIsSafeAndSilencesTheRemoved) {
             for (size_t i = removedAt; i < calls.size(); ++i) separates += calls[i].call == Call::Separate;
             EXPECT_GE(separates, c.when == Call::Separate ? 1 : 2);
         }
+    }
+}
+
+TEST_F(ContactTest, BodyRemovedOrDisabledInACallbackStopsCollidingAtOnce) {
+    struct Case {
+        const char* name;
+        bool disable;
+    };
+    for (const Case c : {Case{"removed", false}, Case{"disabled", true}}) {
+        SCOPED_TRACE(c.name);
+        restart();
+        // A slow ball and a fast one reach the wall in the same step. The fast
+        // one's contact is the newer, so Box2D has let it collide before the slow
+        // one's begin takes the wall away.
+        RefPtr<Node> target = addBody(wall({30.f, 400.f}), {500.f, 300.f});
+        RefPtr<Node> slow = addBody(ball(10.f, {60.f, 0.f}), {500.f - 25.f - 50.5f, 250.f});
+        RefPtr<Node> fast = addBody(ball(10.f, {-600.f, 0.f}), {500.f + 25.f + 500.5f, 350.f});
+        record([&](Contact& ct) {
+            if (&ct.getBodyA() == &body(slow) || &ct.getBodyB() == &body(slow)) {
+                if (c.disable)
+                    body(target).setEnabled(false);
+                else
+                    target->removeFromParent();
+            }
+            return true;
+        });
+        frames(60);
+        ASSERT_GE(count(Call::Begin), 1);
+        EXPECT_FLOAT_EQ(body(fast).getVelocity().x, -600.f);
+        EXPECT_FLOAT_EQ(body(slow).getVelocity().x, 60.f);
     }
 }
 

@@ -74,21 +74,28 @@ protected:
         (parent ? parent : scene.get())->addChild(node);
         return node;
     }
-    static PhysicsBody& body(const RefPtr<Node>& node) { return *static_cast<PhysicsBody*>(node->getPhysicsBody()); }
+    static PhysicsBody& body(const RefPtr<Node>& node) {
+        return *static_cast<PhysicsBody*>(node->getPhysicsBody());
+    }
 
-    /// Records every callback; begin answers `begin` (yes when empty).
-    void record(std::function<bool(Contact&)> begin = {}) {
+    /// Records every callback; begin answers `begin` (yes when empty), pre-solve
+    /// answers `preSolve`.
+    void record(std::function<bool(Contact&)> begin = {}, bool preSolve = true) {
         ContactListener l;
         l.onBegin = [this, begin](Contact& c) {
             calls.push_back({Call::Begin, &c.getBodyA(), &c.getBodyB()});
             return begin ? begin(c) : true;
         };
-        l.onPreSolve = [this](Contact& c) {
+        l.onPreSolve = [this, preSolve](Contact& c) {
             calls.push_back({Call::PreSolve, &c.getBodyA(), &c.getBodyB()});
-            return true;
+            return preSolve;
         };
-        l.onPostSolve = [this](Contact& c) { calls.push_back({Call::PostSolve, &c.getBodyA(), &c.getBodyB()}); };
-        l.onSeparate = [this](Contact& c) { calls.push_back({Call::Separate, &c.getBodyA(), &c.getBodyB()}); };
+        l.onPostSolve = [this](Contact& c) {
+            calls.push_back({Call::PostSolve, &c.getBodyA(), &c.getBodyB()});
+        };
+        l.onSeparate = [this](Contact& c) {
+            calls.push_back({Call::Separate, &c.getBodyA(), &c.getBodyB()});
+        };
         world->setContactListener(std::move(l));
     }
     int count(Call call) const {

@@ -23,8 +23,12 @@ TEST_F(SpeedTest, ElasticBulletKeepsItsSpeedAndAngleOverAHundredBounces) {
         bool staysElastic;
     };
     const Case cases[] = {
-        {"45 degrees", 45.f, 0.f, true},   {"20 degrees", 20.f, 0.f, true}, {"5 degrees", 5.f, 0.f, true},
-        {"2 degrees", 2.f, 0.f, true},     {"1 degree", 1.f, 0.f, true},    {"half a degree", 0.5f, 0.f, true},
+        {"45 degrees", 45.f, 0.f, true},
+        {"20 degrees", 20.f, 0.f, true},
+        {"5 degrees", 5.f, 0.f, true},
+        {"2 degrees", 2.f, 0.f, true},
+        {"1 degree", 1.f, 0.f, true},
+        {"half a degree", 0.5f, 0.f, true},
         // Box2D's default: 5 degrees at 1200 px/s meets the wall at 105 px/s and
         // still bounces; 2 degrees (42 px/s) slides along it.
         {"default threshold, 5 degrees", 5.f, 100.f, true},

@@ -63,7 +63,7 @@ TEST_F(WorldTest, NodeFollowsItsBodyThroughARotatedParent) {
     EXPECT_NEAR(at.x, 900.f, 0.1f);  // velocity is in world space, whatever the parent's turn
     EXPECT_NEAR(at.y, 400.f, 0.1f);
     EXPECT_NEAR(n->getPositionY(), 600.f, 0.1f);  // the parent's +y points to world +x
-    EXPECT_EQ(n->getRotation(), 15.f);             // a body that does not turn leaves it untouched
+    EXPECT_EQ(n->getRotation(), 15.f);            // a body that does not turn leaves it untouched
 }
 
 TEST_F(WorldTest, MovingTheNodeMovesTheBody) {

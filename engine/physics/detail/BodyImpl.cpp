@@ -40,14 +40,15 @@ Vec2 worldScale(const Node& node) {
 
 }  // namespace
 
-BodyImpl::BodyImpl(const BodyDef& d)
-    : def(d), storedVelocity(d.velocity) {
+BodyImpl::BodyImpl(const BodyDef& d) : def(d), storedVelocity(d.velocity) {
     b2Vec2 metres = toMetres(d.velocity);
     keptSpeed = metres.Length();
     if (keptSpeed > 0.f) keptDirection = (1.f / keptSpeed) * metres;
 }
 
-BodyImpl::~BodyImpl() { SKY_ASSERT(!b2, "a body died while its world still simulated it"); }
+BodyImpl::~BodyImpl() {
+    SKY_ASSERT(!b2, "a body died while its world still simulated it");
+}
 
 // ---------------------------------------------------------------- node hooks
 
@@ -71,7 +72,9 @@ void BodyImpl::nodeEntered(Node& n) {
     world->update(*this);
 }
 
-void BodyImpl::nodeExited(Node&) { leave(); }
+void BodyImpl::nodeExited(Node&) {
+    leave();
+}
 
 void BodyImpl::nodeDetached() {
     node = nullptr;
@@ -91,7 +94,9 @@ void BodyImpl::leave() {
 
 // ------------------------------------------------------- velocity and state
 
-Vec2 BodyImpl::velocity() const { return b2 ? toPixels(b2->GetLinearVelocity()) : storedVelocity; }
+Vec2 BodyImpl::velocity() const {
+    return b2 ? toPixels(b2->GetLinearVelocity()) : storedVelocity;
+}
 
 void BodyImpl::setVelocity(Vec2 v) {
     if (def.type == BodyType::Static) return;

@@ -45,15 +45,15 @@ public:
     Node* node = nullptr;
     WorldCore* world = nullptr;  ///< set while built or while a change waits in a world
     b2Body* b2 = nullptr;
-    size_t slot = 0;             ///< index in the world's body list while built
+    size_t slot = 0;  ///< index in the world's body list while built
 
-    bool wantIn = false;    ///< the node runs in a scene with a world
+    bool wantIn = false;  ///< the node runs in a scene with a world
     bool enabled = true;
-    bool muted = false;     ///< removed or disabled during this step: no more callbacks
-    bool rebuild = false;   ///< left and joined again during a step: a fresh body
-    bool queued = false;    ///< waits in the world's change list
-    bool moved = false;     ///< the node was moved during a step
-    unsigned rejectedContacts = 0;  ///< contacts whose begin said no
+    bool muted = false;             ///< removed or disabled during this step: no more callbacks
+    bool rebuild = false;           ///< left and joined again during a step: a fresh body
+    bool queued = false;            ///< waits in the world's change list
+    bool moved = false;             ///< the node was moved during a step
+    unsigned rejectedContacts = 0;  ///< its contacts that do not collide until they separate
 
     Vec2 storedVelocity;    ///< px/s, while not built
     float keptSpeed = 0.f;  ///< m/s
@@ -68,7 +68,8 @@ inline bool pairCollides(const BodyImpl& a, const BodyImpl& b) {
 }
 /// A pair raises callbacks when either body's category meets the other's test mask.
 inline bool pairReports(const BodyImpl& a, const BodyImpl& b) {
-    return (a.def.categoryMask & b.def.contactTestMask) != 0 || (b.def.categoryMask & a.def.contactTestMask) != 0;
+    return (a.def.categoryMask & b.def.contactTestMask) != 0 ||
+           (b.def.categoryMask & a.def.contactTestMask) != 0;
 }
 
 }  // namespace sky::detail

@@ -9,8 +9,12 @@ namespace sky::detail {
 
 namespace {
 
-BodyImpl& bodyA(b2Contact* c) { return *BodyImpl::of(c->GetFixtureA()->GetBody()); }
-BodyImpl& bodyB(b2Contact* c) { return *BodyImpl::of(c->GetFixtureB()->GetBody()); }
+BodyImpl& bodyA(b2Contact* c) {
+    return *BodyImpl::of(c->GetFixtureA()->GetBody());
+}
+BodyImpl& bodyB(b2Contact* c) {
+    return *BodyImpl::of(c->GetFixtureB()->GetBody());
+}
 
 }  // namespace
 

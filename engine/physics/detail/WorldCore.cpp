@@ -13,7 +13,8 @@ namespace sky::detail {
 
 WorldCore::WorldCore(const WorldDef& def) : m_def(def), m_world(toMetres(def.gravity)) {
     SKY_ASSERT(def.maxStepsPerFrame >= 1, "a world must be allowed at least one step per frame");
-    SKY_ASSERT(def.velocityIterations >= 1 && def.positionIterations >= 1, "solver iterations must be positive");
+    SKY_ASSERT(def.velocityIterations >= 1 && def.positionIterations >= 1,
+               "solver iterations must be positive");
     m_world.SetContactFilter(&m_bridge);
     m_world.SetContactListener(&m_bridge);
 }

@@ -42,7 +42,7 @@ private:
     WorldDef m_def;
     b2World m_world;
     ContactBridge m_bridge;
-    double m_pending = 0.0;  ///< seconds not yet stepped
+    double m_pending = 0.0;                  ///< seconds not yet stepped
     std::vector<RefPtr<BodyImpl>> m_bodies;  ///< built bodies; BodyImpl::slot indexes here
     std::vector<RefPtr<BodyImpl>> m_queue;   ///< bodies with changes waiting for the step's end
     ContactListener m_nextListener;
