@@ -16,8 +16,12 @@ Audio& Audio::current() {
     return g_current ? *g_current : silent;
 }
 
-void Audio::setCurrent(Audio* audio) { g_current = audio; }
+void Audio::setCurrent(Audio* audio) {
+    g_current = audio;
+}
 
-float Audio::clampVolume(float volume) { return std::isnan(volume) ? 0.f : std::clamp(volume, 0.f, 1.f); }
+float Audio::clampVolume(float volume) {
+    return std::isnan(volume) ? 0.f : std::clamp(volume, 0.f, 1.f);
+}
 
 }  // namespace sky

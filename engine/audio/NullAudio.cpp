@@ -21,7 +21,9 @@ bool NullAudio::playEffect(const std::string& path) {
     return preloadEffect(path);
 }
 
-void NullAudio::setEffectVolume(float volume) { m_volume = clampVolume(volume); }
+void NullAudio::setEffectVolume(float volume) {
+    m_volume = clampVolume(volume);
+}
 
 void NullAudio::shutdown() {
     m_loaded.clear();

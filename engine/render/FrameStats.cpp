@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "physics/PhysicsWorld.h"
 #include "render/Renderer.h"
 #include "scene/Scene.h"
 
@@ -28,9 +29,9 @@ std::string FrameStats::text(const Scene* scene) const {
     char line[128];
     int n = std::snprintf(line, sizeof line, "%.1f fps  %.2f ms  nodes %zu", m_fps, m_workMs,
                           scene ? scene->countNodes() : size_t{0});
-    const BodyCounter* bodies = scene ? scene->findSystem<BodyCounter>() : nullptr;
-    if (bodies && n > 0 && static_cast<size_t>(n) < sizeof line)
-        std::snprintf(line + n, sizeof line - n, "  bodies %zu", bodies->bodyCount());
+    const PhysicsWorld* world = scene ? scene->findSystem<PhysicsWorld>() : nullptr;
+    if (world && n > 0 && static_cast<size_t>(n) < sizeof line)
+        std::snprintf(line + n, sizeof line - n, "  bodies %zu", world->getBodyCount());
     return line;
 }
 

@@ -6,7 +6,6 @@
 // Thread rule: game thread only.
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 #include "base/Geometry.h"
@@ -15,14 +14,6 @@ namespace sky {
 
 class Renderer;
 class Scene;
-
-/// Implemented by a scene system that owns bodies (the physics world), so the
-/// overlay can count them without knowing about physics.
-class BodyCounter {
-public:
-    virtual ~BodyCounter() = default;
-    virtual size_t bodyCount() const = 0;
-};
 
 class FrameStats {
 public:
@@ -34,7 +25,7 @@ public:
     void setVisible(bool visible) { m_visible = visible; }
 
     /// The overlay's line, e.g. "60.0 fps  2.31 ms  nodes 214  bodies 37"
-    /// (bodies only with a body counter in the scene). Figures are averages
+    /// (bodies only when the scene has a PhysicsWorld). Figures are averages
     /// over the last half second.
     std::string text(const Scene* scene) const;
     /// Draws the line at the top-left of the visible area (design pixels),

@@ -17,9 +17,13 @@ void NullRenderer::endFrame() {
     ++m_counts.frames;
 }
 
-void NullRenderer::drawImage(const std::string&, const Affine&, Size, Color3B, float) { ++m_counts.images; }
+void NullRenderer::drawImage(const std::string&, const Affine&, Size, Color3B, float) {
+    ++m_counts.images;
+}
 
-void NullRenderer::fillRect(const Affine&, Size, Color4B) { ++m_counts.rects; }
+void NullRenderer::fillRect(const Affine&, Size, Color4B) {
+    ++m_counts.rects;
+}
 
 void NullRenderer::drawText(const std::string&, float, const Affine&, Size, TextAlign, Color3B, float) {
     ++m_counts.texts;

@@ -14,9 +14,13 @@ ApplicationFactory& registeredFactory() {
 }
 }  // namespace
 
-Host* Host::current() { return g_host; }
+Host* Host::current() {
+    return g_host;
+}
 
-void Host::setCurrent(Host* host) { g_host = host; }
+void Host::setCurrent(Host* host) {
+    g_host = host;
+}
 
 bool AppLifecycle::launch() {
     SKY_ASSERT(!m_launched, "an application is launched once");

@@ -110,8 +110,8 @@ std::unique_ptr<Application> createApplication();
 /// Registers `Type` (default-constructible, derived from sky::Application) as
 /// the game's application, from a static initialiser. Hosts link the game
 /// library whole, so the registration is never dropped by the linker.
-#define SKY_REGISTER_APPLICATION(Type)                                                    \
-    namespace {                                                                           \
-    const bool skyApplicationRegistered = ::sky::registerApplication(                     \
+#define SKY_REGISTER_APPLICATION(Type)                                                     \
+    namespace {                                                                            \
+    const bool skyApplicationRegistered = ::sky::registerApplication(                      \
         []() -> std::unique_ptr<::sky::Application> { return std::make_unique<Type>(); }); \
     }

@@ -22,6 +22,7 @@ FontCache::FontCache(std::string fontPath) : m_path(std::move(fontPath)) {
         logError(std::string("text disabled: SDL_ttf failed to start: ") + TTF_GetError());
         return;
     }
+    m_started = true;
     m_available = true;
     if (!font(32)) {
         logError("text disabled: cannot open font " + m_path + ": " + TTF_GetError() +
@@ -33,7 +34,7 @@ FontCache::FontCache(std::string fontPath) : m_path(std::move(fontPath)) {
 FontCache::~FontCache() {
     if (&TextMetrics::current() == this) TextMetrics::setCurrent(nullptr);
     for (auto& face : m_faces) TTF_CloseFont(face.second);
-    if (TTF_WasInit()) TTF_Quit();
+    if (m_started) TTF_Quit();  // SDL_ttf counts starts, so other users keep theirs
 }
 
 TTF_Font* FontCache::font(int pixelSize) {

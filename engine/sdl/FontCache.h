@@ -40,6 +40,7 @@ public:
 private:
     std::string m_path;
     std::map<int, TTF_Font*> m_faces;
+    bool m_started = false;
     bool m_available = false;
 };
 

@@ -65,7 +65,9 @@ Mix_Chunk* MixerAudio::chunk(const std::string& path) {
     return loaded;
 }
 
-bool MixerAudio::preloadEffect(const std::string& path) { return chunk(path) != nullptr; }
+bool MixerAudio::preloadEffect(const std::string& path) {
+    return chunk(path) != nullptr;
+}
 
 bool MixerAudio::playEffect(const std::string& path) {
     Mix_Chunk* c = chunk(path);
@@ -92,9 +94,13 @@ void MixerAudio::shutdown() {
     m_shutDown = true;
 }
 
-int MixerAudio::playingChannels() const { return Mix_Playing(-1); }
+int MixerAudio::playingChannels() const {
+    return Mix_Playing(-1);
+}
 
-int MixerAudio::pausedChannels() const { return Mix_Paused(-1); }
+int MixerAudio::pausedChannels() const {
+    return Mix_Paused(-1);
+}
 
 void MixerAudio::freeChunks() {
     Mix_HaltChannel(-1);  // a chunk must not be freed while a channel plays it

@@ -14,9 +14,10 @@ std::unique_ptr<Offscreen> Offscreen::create(int width, int height, FontCache& f
     SKY_ASSERT(supersample >= 1 && supersample <= 4, "supersampling is 1 to 4");
     std::unique_ptr<Offscreen> off(new Offscreen());
     off->m_picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    off->m_canvas = supersample == 1 ? off->m_picture
-                                     : SDL_CreateRGBSurfaceWithFormat(0, width * supersample, height * supersample,
-                                                                      32, SDL_PIXELFORMAT_RGBA32);
+    off->m_canvas = supersample == 1
+                        ? off->m_picture
+                        : SDL_CreateRGBSurfaceWithFormat(0, width * supersample, height * supersample, 32,
+                                                         SDL_PIXELFORMAT_RGBA32);
     if (off->m_picture && off->m_canvas) off->m_target = SDL_CreateSoftwareRenderer(off->m_canvas);
     if (!off->m_target) {
         logError(std::string("offscreen rendering unavailable: ") + SDL_GetError());
@@ -39,9 +40,13 @@ void Offscreen::render(const std::function<void(Renderer&)>& draw) {
         logError(std::string("offscreen filtering failed: ") + SDL_GetError());
 }
 
-int Offscreen::width() const { return m_picture->w; }
+int Offscreen::width() const {
+    return m_picture->w;
+}
 
-int Offscreen::height() const { return m_picture->h; }
+int Offscreen::height() const {
+    return m_picture->h;
+}
 
 Color4B Offscreen::pixel(int x, int y) const {
     SKY_ASSERT(x >= 0 && y >= 0 && x < m_picture->w && y < m_picture->h, "pixel outside the picture");

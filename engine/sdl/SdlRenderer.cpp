@@ -134,8 +134,10 @@ void SdlRenderer::pushClip(const Rect& designRect) {
     if (!m_inFrame) return;
     Vec2 a = m_toTarget.apply(Vec2{designRect.minX(), designRect.maxY()});
     Vec2 b = m_toTarget.apply(Vec2{designRect.maxX(), designRect.minY()});
-    int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
-    int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+    int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))),
+        y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+    int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x))),
+        y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
     m_clips.push_back(intersect(m_clips.back(), SDL_Rect{x0, y0, x1 - x0, y1 - y0}));
     applyClip();
 }

@@ -15,10 +15,10 @@
 // must outlive this object. Thread rule: game thread only.
 #pragma once
 
+#include <SDL.h>
+
 #include <functional>
 #include <vector>
-
-#include <SDL.h>
 
 #include "render/Renderer.h"
 #include "sdl/TextCache.h"
@@ -33,7 +33,10 @@ public:
     SdlRenderer(SDL_Renderer* target, FontCache& fonts);
 
     /// Where the design frame goes, in target pixels; the whole target until set.
-    void setViewport(const SDL_Rect& viewport) { m_viewport = viewport; m_hasViewport = true; }
+    void setViewport(const SDL_Rect& viewport) {
+        m_viewport = viewport;
+        m_hasViewport = true;
+    }
     /// Drawn at the end of every frame, on top of the scene (the statistics overlay).
     using Overlay = std::function<void(Renderer& renderer, Size designSize)>;
     void setOverlay(Overlay overlay) { m_overlay = std::move(overlay); }

@@ -46,21 +46,23 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options) {
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 
     requestContext(options.attributes);
-    win->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                     flags);
+    win->m_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!win->m_window) {
         // A display without the asked-for depth or stencil bits still gets a window.
-        logWarning(std::string("window with the asked-for surface failed, trying defaults: ") + SDL_GetError());
+        logWarning(std::string("window with the asked-for surface failed, trying defaults: ") +
+                   SDL_GetError());
         SDL_GL_ResetAttributes();
-        win->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                                         h, flags);
+        win->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, w, h, flags);
     }
     if (!win->m_window) {
         logError(std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
     SDL_SetWindowMinimumSize(win->m_window, 90, 160);
-    win->m_renderer = SDL_CreateRenderer(win->m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    win->m_renderer =
+        SDL_CreateRenderer(win->m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!win->m_renderer) win->m_renderer = SDL_CreateRenderer(win->m_window, -1, 0);
     if (!win->m_renderer) {
         logError(std::string("cannot draw into the window: ") + SDL_GetError());
@@ -102,8 +104,10 @@ bool SdlWindow::savePng(const std::string& file) const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok = shot && SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, file.c_str()) == 0;
+    bool ok =
+        shot &&
+        SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, file.c_str()) == 0;
     if (!ok) logError("cannot save the window picture to " + file + ": " + SDL_GetError());
     if (shot) SDL_FreeSurface(shot);
     return ok;

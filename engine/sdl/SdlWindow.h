@@ -10,10 +10,10 @@
 // Thread rule: main thread (SDL's video rule).
 #pragma once
 
+#include <SDL.h>
+
 #include <memory>
 #include <string>
-
-#include <SDL.h>
 
 #include "base/Geometry.h"
 #include "scene/Application.h"

@@ -18,7 +18,8 @@ TextCache::Line TextCache::get(const std::string& text, int pixelSize) {
     Entry entry;
     entry.lastUsed = m_frame;
     if (TTF_Font* face = m_fonts.font(pixelSize)) {
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* surface =
+                TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255})) {
             entry.line.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
             entry.line.width = surface->w;
             entry.line.height = surface->h;

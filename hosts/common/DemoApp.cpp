@@ -28,7 +28,8 @@ public:
     }
     void draw(Renderer& renderer, const Affine& world, float opacity) override {
         Color3B c = getColor();
-        renderer.fillRect(world, getContentSize(), Color4B{c.r, c.g, c.b, static_cast<uint8_t>(255.f * opacity)});
+        renderer.fillRect(world, getContentSize(),
+                          Color4B{c.r, c.g, c.b, static_cast<uint8_t>(255.f * opacity)});
     }
 
 private:
@@ -51,7 +52,8 @@ public:
         setContentSize(TextMetrics::current().measure(text, m_fontSize));
     }
     void draw(Renderer& renderer, const Affine& world, float opacity) override {
-        renderer.drawText(m_text, m_fontSize, world, getContentSize(), TextAlign::Center, getColor(), opacity);
+        renderer.drawText(m_text, m_fontSize, world, getContentSize(), TextAlign::Center, getColor(),
+                          opacity);
     }
 
 private:
@@ -87,17 +89,21 @@ bool DemoApp::applicationDidFinishLaunching() {
     scene->getChildren().back()->setPosition(centre.x, visible.height - 200.f);
     scene->addChild(Caption::create("runtime demo: no game is linked", 44.f, Color3B{170, 190, 220}));
     scene->getChildren().back()->setPosition(centre.x, visible.height - 300.f);
-    scene->addChild(Caption::create("click or drag: touch   F3: statistics   Esc: quit", 36.f, Color3B{140, 160, 190}));
+    scene->addChild(
+        Caption::create("click or drag: touch   F3: statistics   Esc: quit", 36.f, Color3B{140, 160, 190}));
     scene->getChildren().back()->setPosition(centre.x, 120.f);
 
     RefPtr<Caption> clock = Caption::create("0.0 s", 48.f, Color3B{255, 214, 90});
     clock->setPosition(centre.x, visible.height - 400.f);
     Caption* clockText = clock.get();
-    clock->schedule("clock", [clockText](float) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f s", Director::instance().getTotalTime());
-        clockText->setText(text);
-    }, 0.1f);
+    clock->schedule(
+        "clock",
+        [clockText](float) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.1f s", Director::instance().getTotalTime());
+            clockText->setText(text);
+        },
+        0.1f);
     scene->addChild(clock);
 
     // Five pictures orbit the centre, each turning and stretching on its own:
@@ -105,14 +111,15 @@ bool DemoApp::applicationDidFinishLaunching() {
     RefPtr<Node> orbit = Node::create();
     orbit->setPosition(centre);
     orbit->runAction(RepeatForever(RotateBy(12.f, 360.f)));
-    const Color3B colors[5] = {{236, 94, 84}, {90, 200, 120}, {80, 150, 240}, {240, 200, 70}, {190, 110, 230}};
+    const Color3B colors[5] = {
+        {236, 94, 84}, {90, 200, 120}, {80, 150, 240}, {240, 200, 70}, {190, 110, 230}};
     for (int i = 0; i < 5; ++i) {
         RefPtr<Node> item = orbiter(1 + 10 * i, colors[i]);
         float angle = 6.2831853f * static_cast<float>(i) / 5.f;
         item->setPosition(300.f * std::cos(angle), 300.f * std::sin(angle));
         item->runAction(RepeatForever(RotateBy(3.f + static_cast<float>(i), -360.f)));
-        item->runAction(RepeatForever(Sequence(EaseSineInOut(ScaleTo(1.2f, 1.3f, 0.75f)),
-                                               EaseSineInOut(ScaleTo(1.2f, 0.75f, 1.3f)))));
+        item->runAction(RepeatForever(
+            Sequence(EaseSineInOut(ScaleTo(1.2f, 1.3f, 0.75f)), EaseSineInOut(ScaleTo(1.2f, 0.75f, 1.3f)))));
         orbit->addChild(item);
     }
     scene->addChild(orbit);
@@ -162,6 +169,8 @@ void DemoApp::applicationWillTerminate() {
     Audio::current().shutdown();
 }
 
-std::string DemoApp::runSummary() const { return "demo: " + std::to_string(m_touches) + " touches"; }
+std::string DemoApp::runSummary() const {
+    return "demo: " + std::to_string(m_touches) + " touches";
+}
 
 }  // namespace sky

@@ -17,7 +17,8 @@ bool parseFrame(const std::string& text, Size* frame) {
     long w = std::strtol(text.c_str(), &end, 10);
     if (end != text.c_str() + x) return false;
     long h = std::strtol(text.c_str() + x + 1, &end, 10);
-    if (*end != '\0' || errno != 0 || w <= 0 || h <= 0 || w > kMaxFrameSide || h > kMaxFrameSide) return false;
+    if (*end != '\0' || errno != 0 || w <= 0 || h <= 0 || w > kMaxFrameSide || h > kMaxFrameSide)
+        return false;
     *frame = Size{static_cast<float>(w), static_cast<float>(h)};
     return true;
 }
@@ -101,7 +102,8 @@ bool parseHostOptions(int argc, const char* const* argv, HostKind kind, HostOpti
 }
 
 std::string hostUsage(HostKind kind) {
-    std::string u = kind == HostKind::Desktop ? "usage: skymerge [options]\n" : "usage: skymerge-headless [options]\n";
+    std::string u =
+        kind == HostKind::Desktop ? "usage: skymerge [options]\n" : "usage: skymerge-headless [options]\n";
     u += "  --frame WxH         frame size in pixels, picks the layout (1080x2400, 1080x1920, 1080x1436); "
          "default 1080x1920\n"
          "  --data-dir DIR      folder of the save\n"

@@ -21,7 +21,9 @@ namespace sky {
 namespace {
 using Clock = std::chrono::steady_clock;
 
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 // A frame longer than this (a debugger stop, a dragged window) counts as this
 // long, so timers and physics do not leap.
@@ -61,52 +63,17 @@ int DesktopHost::run(const HostOptions& options) {
             host.m_stats.draw(r, design, director.getRunningScene());
         });
 
+        // Mapping a window on X11 reports it hidden and shown again; those are
+        // not the player's doing, so they must not reach the game's hooks.
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_WINDOWEVENT);
         AppLifecycle lifecycle(*app);
-        if (!lifecycle.launch()) {
+        if (lifecycle.launch()) {
+            director.setRenderer(&renderer);
+            status = host.loop(options, renderer, lifecycle);
+        } else {
             std::fprintf(stderr, "skymerge: the application did not start\n");
             status = 1;
-            host.m_quit = true;
-        }
-        director.setRenderer(&renderer);
-        const Clock::time_point start = Clock::now();
-        Clock::time_point last = start;
-        double averageFrame = director.getAnimationInterval();
-        bool shotTaken = options.screenshot.empty();
-        while (!host.m_quit) {
-            SDL_Event event;
-            while (!host.m_quit && SDL_PollEvent(&event)) host.handle(event, lifecycle);
-            if (host.m_quit) break;
-            if (options.seconds && seconds(Clock::now() - start) >= *options.seconds) break;
-            if (host.m_minimised || !host.m_animating) {
-                if (!host.m_minimised && host.m_needsRedraw) host.redraw(renderer);
-                // Sleeps until something happens; the timeout keeps --seconds honest.
-                if (SDL_WaitEventTimeout(&event, 250)) host.handle(event, lifecycle);
-                last = Clock::now();
-                continue;
-            }
-            Clock::time_point frameStart = Clock::now();
-            double dt = std::min(seconds(frameStart - last), kMaxStep);
-            renderer.setViewport(window->viewport());
-            director.step(static_cast<float>(dt));  // draws, overlay included
-            double work = seconds(Clock::now() - frameStart);
-            if (!shotTaken && seconds(Clock::now() - start) >= options.at.value_or(1e300)) {
-                shotTaken = true;
-                if (!window->savePng(options.screenshot)) status = 1;
-            }
-            SDL_RenderPresent(window->renderer());
-            host.m_stats.addFrame(seconds(frameStart - last), work);
-            averageFrame += 0.1 * (seconds(Clock::now() - frameStart) - averageFrame);
-            last = frameStart;
-            if (!window->hasVsync() || averageFrame < kFastestDisplayFrame) {
-                Clock::duration spent = Clock::now() - frameStart;
-                auto interval = std::chrono::duration<double>(director.getAnimationInterval());
-                if (spent < interval) std::this_thread::sleep_for(interval - spent);
-            }
-        }
-        if (!shotTaken) {
-            // No --at, or the window closed first: the picture as it is now.
-            host.redraw(renderer);
-            if (!window->savePng(options.screenshot)) status = 1;
         }
         lifecycle.terminate();
         director.reset();  // the scene and the handlers may point into the application
@@ -119,6 +86,51 @@ int DesktopHost::run(const HostOptions& options) {
     return status;
 }
 
+int DesktopHost::loop(const HostOptions& options, SdlRenderer& renderer, AppLifecycle& lifecycle) {
+    Director& director = Director::instance();
+    const Clock::time_point start = Clock::now();
+    Clock::time_point last = start;
+    double averageFrame = director.getAnimationInterval();
+    bool shotTaken = options.screenshot.empty();
+    int status = 0;
+    while (!m_quit) {
+        SDL_Event event;
+        while (!m_quit && SDL_PollEvent(&event)) handle(event, lifecycle);
+        if (m_quit || (options.seconds && seconds(Clock::now() - start) >= *options.seconds)) break;
+        if (m_minimised || !m_animating) {
+            if (!m_minimised && m_needsRedraw) redraw(renderer);
+            // Sleeps until something happens; the timeout keeps --seconds honest.
+            if (SDL_WaitEventTimeout(&event, 250)) handle(event, lifecycle);
+            last = Clock::now();
+            continue;
+        }
+        Clock::time_point frameStart = Clock::now();
+        renderer.setViewport(m_window.viewport());
+        director.step(static_cast<float>(std::min(seconds(frameStart - last), kMaxStep)));  // draws too
+        double work = seconds(Clock::now() - frameStart);
+        if (!shotTaken && seconds(Clock::now() - start) >= options.at.value_or(1e300)) {
+            shotTaken = true;
+            if (!m_window.savePng(options.screenshot)) status = 1;
+        }
+        SDL_RenderPresent(m_window.renderer());
+        m_stats.addFrame(seconds(frameStart - last), work);
+        averageFrame += 0.1 * (seconds(Clock::now() - frameStart) - averageFrame);
+        last = frameStart;
+        if (!m_window.hasVsync() || averageFrame < kFastestDisplayFrame) {
+            auto interval = std::chrono::duration<double>(director.getAnimationInterval());
+            Clock::duration spent = Clock::now() - frameStart;
+            if (spent < interval) std::this_thread::sleep_for(interval - spent);
+        }
+    }
+    if (!shotTaken) {
+        // No --at, or the run ended first: the picture as it is now.
+        renderer.setViewport(m_window.viewport());
+        director.drawScene(renderer);
+        if (!m_window.savePng(options.screenshot)) status = 1;
+    }
+    return status;
+}
+
 void DesktopHost::handle(const SDL_Event& event, AppLifecycle& lifecycle) {
     switch (event.type) {
         case SDL_QUIT:
@@ -127,7 +139,7 @@ void DesktopHost::handle(const SDL_Event& event, AppLifecycle& lifecycle) {
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:  // unmapped without a window manager's minimise
+                case SDL_WINDOWEVENT_HIDDEN:  // what X11 window managers without EWMH report on iconify
                     m_minimised = true;
                     cancelTouch();
                     lifecycle.enterBackground();
@@ -178,8 +190,8 @@ void DesktopHost::mouse(const SDL_Event& event) {
         m_lastTouch = director.frameToDesign(frame);
         director.queueTouch({TouchPhase::Began, m_lastTouch});
     } else if (m_touching) {
-        m_window.toFrame(motion ? event.motion.x : event.button.x, motion ? event.motion.y : event.button.y, true,
-                         &frame);
+        m_window.toFrame(motion ? event.motion.x : event.button.x, motion ? event.motion.y : event.button.y,
+                         true, &frame);
         m_lastTouch = director.frameToDesign(frame);
         director.queueTouch({motion ? TouchPhase::Moved : TouchPhase::Ended, m_lastTouch});
         if (!motion) m_touching = false;

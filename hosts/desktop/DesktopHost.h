@@ -43,6 +43,8 @@ public:
 
 private:
     DesktopHost(std::string dataDir, SdlWindow& window) : m_dataDir(std::move(dataDir)), m_window(window) {}
+    /// Frames until the window closes, the game quits or --seconds pass; the exit status.
+    int loop(const HostOptions& options, SdlRenderer& renderer, AppLifecycle& lifecycle);
     void handle(const SDL_Event& event, AppLifecycle& lifecycle);
     void mouse(const SDL_Event& event);
     void cancelTouch();

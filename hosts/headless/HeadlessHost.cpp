@@ -45,29 +45,10 @@ int HeadlessHost::run(const HostOptions& options) {
     std::unique_ptr<Application> app = makeApplication(options.demo);
     AppLifecycle lifecycle(*app);
     int status = 0;
-    const double seconds = options.seconds.value_or(kDefaultSeconds);
-    const double shotAt = options.at.value_or(seconds);
-    uint64_t steps = 0;
-    double gameTime = 0.0;
-    bool shotTaken = false;
     auto wallStart = std::chrono::steady_clock::now();
     if (lifecycle.launch()) {
         director.setRenderer(&nullRenderer);
-        // Time advances by whole frames; the screenshot is the first frame at or after --at.
-        while (!host.m_quit) {
-            if (shot && !shotTaken && gameTime + 1e-9 >= shotAt) {
-                shotTaken = true;
-                if (!saveScreenshot(*shot, options.screenshot)) status = 1;
-            }
-            if (gameTime + 1e-9 >= seconds) break;
-            float dt = director.getAnimationInterval();
-            if (host.m_animating) {
-                director.step(dt);
-                ++steps;
-            }
-            gameTime += dt;
-        }
-        if (shot && !shotTaken && !saveScreenshot(*shot, options.screenshot)) status = 1;
+        status = host.loop(options, shot.get());
     } else {
         std::fprintf(stderr, "skymerge-headless: the application did not start\n");
         status = 1;
@@ -76,11 +57,13 @@ int HeadlessHost::run(const HostOptions& options) {
     size_t nodes = director.getRunningScene() ? director.getRunningScene()->countNodes() : 0;
     lifecycle.terminate();
 
-    std::printf("skymerge-headless: %llu frames, %.2f s of game time in %.3f s (%.0fx real time), %zu nodes, "
-                "%llu draw calls\n",
-                static_cast<unsigned long long>(steps), gameTime, wall, wall > 0.0 ? gameTime / wall : 0.0, nodes,
-                static_cast<unsigned long long>(nullRenderer.counts().images + nullRenderer.counts().rects +
-                                                nullRenderer.counts().texts));
+    std::printf(
+        "skymerge-headless: %llu frames, %.2f s of game time in %.3f s (%.0fx real time), %zu nodes, "
+        "%llu draw calls\n",
+        static_cast<unsigned long long>(host.m_steps), host.m_gameTime, wall,
+        wall > 0.0 ? host.m_gameTime / wall : 0.0, nodes,
+        static_cast<unsigned long long>(nullRenderer.counts().images + nullRenderer.counts().rects +
+                                        nullRenderer.counts().texts));
     std::string summary = app->runSummary();
     if (!summary.empty()) std::printf("%s\n", summary.c_str());
     if (shot && status == 0) std::printf("screenshot: %s\n", options.screenshot.c_str());
@@ -89,6 +72,30 @@ int HeadlessHost::run(const HostOptions& options) {
     app.reset();
     Host::setCurrent(nullptr);
     Audio::setCurrent(nullptr);
+    return status;
+}
+
+int HeadlessHost::loop(const HostOptions& options, Offscreen* shot) {
+    Director& director = Director::instance();
+    const double seconds = options.seconds.value_or(kDefaultSeconds);
+    const double shotAt = options.at.value_or(seconds);
+    bool shotTaken = false;
+    int status = 0;
+    // Time advances by whole frames; the screenshot shows the first frame at or after --at.
+    while (!m_quit) {
+        if (shot && !shotTaken && m_gameTime + 1e-9 >= shotAt) {
+            shotTaken = true;
+            if (!saveScreenshot(*shot, options.screenshot)) status = 1;
+        }
+        if (m_gameTime + 1e-9 >= seconds) break;
+        float dt = director.getAnimationInterval();
+        if (m_animating) {
+            director.step(dt);
+            ++m_steps;
+        }
+        m_gameTime += dt;
+    }
+    if (shot && !shotTaken && !saveScreenshot(*shot, options.screenshot)) status = 1;  // quit early
     return status;
 }
 

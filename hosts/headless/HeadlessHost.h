@@ -6,12 +6,15 @@
 // Thread rule: main thread.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "HostOptions.h"
 #include "scene/Application.h"
 
 namespace sky {
+
+class Offscreen;
 
 class HeadlessHost final : public Host {
 public:
@@ -28,8 +31,12 @@ public:
 
 private:
     explicit HeadlessHost(std::string dataDir) : m_dataDir(std::move(dataDir)) {}
+    /// Steps until --seconds of game time or a quit; the exit status.
+    int loop(const HostOptions& options, Offscreen* shot);
 
     std::string m_dataDir;
+    uint64_t m_steps = 0;
+    double m_gameTime = 0.0;
     bool m_animating = true;
     bool m_quit = false;
 };

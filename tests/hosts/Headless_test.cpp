@@ -1,4 +1,5 @@
 // The headless host run as a program: the command line a newcomer or CI types.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,8 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <SDL_image.h>
 
 #include "HostSetup.h"
 
@@ -46,8 +45,8 @@ protected:
 
 TEST_F(HeadlessTest, RunsFixedStepsAndWritesTheScreenshot) {
     std::string shot = dir + "/shot.png";
-    Outcome r = run("--demo --seconds 2 --seed 7 --frame 1080x2400 --data-dir " + dir + "/data --screenshot " + shot +
-                    " --at 1");
+    Outcome r = run("--demo --seconds 2 --seed 7 --frame 1080x2400 --data-dir " + dir +
+                    "/data --screenshot " + shot + " --at 1");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("120 frames, 2.00 s of game time"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("screenshot: " + shot), std::string::npos) << r.output;
@@ -60,9 +59,11 @@ TEST_F(HeadlessTest, RunsFixedStepsAndWritesTheScreenshot) {
     ASSERT_NE(rgba, nullptr);
     EXPECT_EQ(rgba->w, 1080);
     EXPECT_EQ(rgba->h, 2400);
-    auto red = [rgba](int x, int y) { return static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4]; };
+    auto red = [rgba](int x, int y) {
+        return static_cast<const Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4];
+    };
     EXPECT_EQ(red(5, 5), 22);  // the demo's backdrop reaches the corners
-    int titleInk = 0;  // the white title, 200 pixels below the top
+    int titleInk = 0;          // the white title, 200 pixels below the top
     for (int x = 0; x < rgba->w; ++x) titleInk += red(x, 200) > 200;
     EXPECT_GT(titleInk, 50);
     SDL_FreeSurface(rgba);

@@ -1,9 +1,9 @@
 // Command lines the hosts accept and refuse.
+#include "HostOptions.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "HostOptions.h"
 
 namespace sky {
 namespace {
@@ -16,8 +16,8 @@ bool parse(std::vector<const char*> args, HostKind kind, HostOptions* o, std::st
 TEST(HostOptionsTest, ReadsEveryOption) {
     HostOptions o;
     std::string error;
-    ASSERT_TRUE(parse({"--frame", "1080x2400", "--data-dir", "/tmp/save", "--assets", "/opt/assets", "--seed", "42",
-                       "--seconds", "60", "--screenshot", "shot.png", "--at", "2.5"},
+    ASSERT_TRUE(parse({"--frame", "1080x2400", "--data-dir", "/tmp/save", "--assets", "/opt/assets", "--seed",
+                       "42", "--seconds", "60", "--screenshot", "shot.png", "--at", "2.5"},
                       HostKind::Headless, &o, &error))
         << error;
     EXPECT_EQ(o.frame, Size(1080.f, 2400.f));

@@ -1,18 +1,16 @@
 // The frame-statistics overlay: what it reports and when it draws.
+#include "render/FrameStats.h"
+
 #include <gtest/gtest.h>
 
-#include "render/FrameStats.h"
+#include "physics/PhysicsBody.h"
+#include "physics/PhysicsWorld.h"
 #include "render/NullRenderer.h"
+#include "scene/Director.h"
 #include "scene/Scene.h"
 
 namespace sky {
 namespace {
-
-class FakeWorld final : public SceneSystem, public BodyCounter {
-public:
-    void step(float) override {}
-    size_t bodyCount() const override { return 37; }
-};
 
 TEST(FrameStatsTest, ReportsAveragesOverHalfASecond) {
     FrameStats stats;
@@ -29,9 +27,20 @@ TEST(FrameStatsTest, ReportsAveragesOverHalfASecond) {
     stats.addFrame(1.0 / 20.0, 0.010);
     EXPECT_EQ(stats.text(scene.get()), "20.0 fps  10.00 ms  nodes 3");
 
-    scene->addSystem(std::make_unique<FakeWorld>());
-    EXPECT_EQ(stats.text(scene.get()), "20.0 fps  10.00 ms  nodes 3  bodies 37");
     EXPECT_EQ(stats.text(nullptr), "20.0 fps  10.00 ms  nodes 0");
+
+    // With a physics world, its bodies are counted too.
+    scene->addSystem(std::make_unique<PhysicsWorld>());
+    Director::instance().runScene(scene);
+    for (int i = 0; i < 2; ++i) {
+        RefPtr<Node> ball = Node::create();
+        BodyDef def;
+        def.shape = Shape::circle(10.f);
+        ball->setPhysicsBody(PhysicsBody::create(def));
+        scene->addChild(ball);
+    }
+    EXPECT_EQ(stats.text(scene.get()), "20.0 fps  10.00 ms  nodes 5  bodies 2");
+    Director::instance().reset();
 }
 
 TEST(FrameStatsTest, DrawsOnlyWhenVisible) {

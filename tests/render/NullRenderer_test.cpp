@@ -1,9 +1,10 @@
 // The headless drawing path: the Director walks the scene into the null
 // renderer every frame, and the null renderer holds callers to the frame rules.
+#include "render/NullRenderer.h"
+
 #include <gtest/gtest.h>
 
 #include "base/Assert.h"
-#include "render/NullRenderer.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
@@ -12,7 +13,9 @@ namespace sky {
 namespace {
 
 int g_asserts = 0;
-void countAssert(const char*, const char*, const char*, int) { ++g_asserts; }
+void countAssert(const char*, const char*, const char*, int) {
+    ++g_asserts;
+}
 
 class NullRendererTest : public ::testing::Test {
 protected:

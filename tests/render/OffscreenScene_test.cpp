@@ -191,10 +191,12 @@ TEST_F(OffscreenSceneTest, SpritesTextsAndClippedPanelLandWhereTheyBelong) {
 
     // Clipping: stripes and the ball stop at the panel's edges.
     EXPECT_TRUE(near(at(*off, 540.f, kClip.minY() + 30.f), kStripeB));
-    EXPECT_TRUE(near(at(*off, 540.f, kClip.minY() - 30.f), kBackdrop));  // the first stripe lies below the clip
+    EXPECT_TRUE(
+        near(at(*off, 540.f, kClip.minY() - 30.f), kBackdrop));  // the first stripe lies below the clip
     EXPECT_TRUE(near(at(*off, kClip.maxX() + 30.f, 310.f), kBackdrop));  // stripes run past the right edge
-    EXPECT_TRUE(near(at(*off, kClip.maxX() + 40.f, kClip.maxY() + 40.f), kBackdrop));  // the ball's outer quarter
-    EXPECT_TRUE(isBall(at(*off, kClip.maxX() - 40.f, kClip.maxY() - 40.f)));          // its inner quarter
+    EXPECT_TRUE(
+        near(at(*off, kClip.maxX() + 40.f, kClip.maxY() + 40.f), kBackdrop));  // the ball's outer quarter
+    EXPECT_TRUE(isBall(at(*off, kClip.maxX() - 40.f, kClip.maxY() - 40.f)));   // its inner quarter
 }
 
 }  // namespace

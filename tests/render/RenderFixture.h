@@ -3,10 +3,9 @@
 // printed, and an offscreen picture to draw on and read back.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +22,8 @@
 namespace sky::testing {
 
 /// Paints a picture pixel by pixel (x right, y down) into an RGBA PNG file.
-inline bool writePng(const std::string& file, int w, int h, const std::function<Color4B(int x, int y)>& paint) {
+inline bool writePng(const std::string& file, int w, int h,
+                     const std::function<Color4B(int x, int y)>& paint) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     for (int y = 0; y < h; ++y)
@@ -42,9 +42,9 @@ inline ::testing::AssertionResult near(Color4B actual, Color4B expected, int tol
     auto close = [&](int a, int b) { return std::abs(a - b) <= tolerance; };
     if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << int(actual.r) << "," << int(actual.g) << ","
-                                         << int(actual.b) << ") expected (" << int(expected.r) << ","
-                                         << int(expected.g) << "," << int(expected.b) << ")";
+    return ::testing::AssertionFailure()
+           << "pixel (" << int(actual.r) << "," << int(actual.g) << "," << int(actual.b) << ") expected ("
+           << int(expected.r) << "," << int(expected.g) << "," << int(expected.b) << ")";
 }
 
 class AssetFixture : public ::testing::Test {

@@ -1,10 +1,11 @@
 // The SDL renderer, drawn offscreen with SDL's software renderer and read back.
 // Positions are design pixels (y up); the 400 x 400 frame maps 1:1 to the picture.
+#include "sdl/SdlRenderer.h"
+
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
 #include "scene/Node.h"
-#include "sdl/SdlRenderer.h"
 #include "sdl/SdlWindow.h"
 #include "sdl/TextCache.h"
 #include "sdl/TextureCache.h"
@@ -130,7 +131,8 @@ TEST_F(SdlRendererTest, TextIsAlignedInItsBoxAndSizedByTheRealFont) {
     const std::string text = "Merge 42";
     Size measured = TextMetrics::current().measure(text, 40.f);
     // DejaVu is proportional: the approximation (0.55 em for every character) would make these equal.
-    EXPECT_LT(TextMetrics::current().measure("iiii", 40.f).width, TextMetrics::current().measure("WWWW", 40.f).width);
+    EXPECT_LT(TextMetrics::current().measure("iiii", 40.f).width,
+              TextMetrics::current().measure("WWWW", 40.f).width);
 
     Affine box;
     box.ty = 170.f;  // the box spans design y 170..230
@@ -190,7 +192,7 @@ TEST(LetterboxTest, KeepsTheFrameAspectCentred) {
         int w, h;
         SDL_Rect expected;
     } cases[] = {
-        {{1080.f, 1920.f}, 540, 960, {0, 0, 540, 960}},    // exact fit
+        {{1080.f, 1920.f}, 540, 960, {0, 0, 540, 960}},     // exact fit
         {{1080.f, 1920.f}, 1000, 960, {230, 0, 540, 960}},  // too wide: bars left and right
         {{1080.f, 1920.f}, 540, 1200, {0, 120, 540, 960}},  // too tall: bars above and below
     };
