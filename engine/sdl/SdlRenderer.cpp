@@ -81,21 +81,38 @@ void SdlRenderer::endFrame() {
 void SdlRenderer::drawQuad(SDL_Texture* texture, const Affine& m, Size size, SDL_Color color) {
     SKY_ASSERT(m_inFrame, "drawing outside a frame");
     if (!m_inFrame || m_clips.back().w <= 0 || m_clips.back().h <= 0) return;
-    // Content space has y up; texture rows run down, so v = 1 at content y = 0.
-    const Vec2 corners[4] = {{0.f, 0.f}, {size.width, 0.f}, {size.width, size.height}, {0.f, size.height}};
-    const SDL_FPoint uv[4] = {{0.f, 1.f}, {1.f, 1.f}, {1.f, 0.f}, {0.f, 0.f}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        Vec2 p = m.apply(corners[i]);
-        v[i] = SDL_Vertex{SDL_FPoint{p.x, p.y}, color, uv[i]};
+    // SDL's software triangle filler tears triangles a few hundred pixels
+    // wide (a wide panel comes out in two shifted pieces), so big quads are
+    // drawn as a grid of tiles no larger than kMaxTile target pixels.
+    constexpr float kMaxTile = 256.f;
+    float across = std::hypot(m.a, m.b) * size.width, down = std::hypot(m.c, m.d) * size.height;
+    int cols = std::clamp(static_cast<int>(std::ceil(across / kMaxTile)), 1, 64);
+    int rows = std::clamp(static_cast<int>(std::ceil(down / kMaxTile)), 1, 64);
+    // The software renderer also copies a screen-aligned quad as a plain
+    // rectangle and then loses a quarter turn of the texture (it comes out
+    // transposed). A hundredth of a pixel off square keeps such quads on the
+    // triangle path.
+    const bool quarterTurn = std::fabs(m.a) <= 1e-4f * std::fabs(m.b) && std::fabs(m.d) <= 1e-4f * std::fabs(m.c);
+    m_vertices.clear();
+    m_indices.clear();
+    for (int r = 0; r <= rows; ++r) {
+        for (int c = 0; c <= cols; ++c) {
+            float u = static_cast<float>(c) / static_cast<float>(cols);
+            float t = static_cast<float>(r) / static_cast<float>(rows);
+            // Content space has y up; texture rows run down, so v = 1 at content y = 0.
+            Vec2 p = m.apply(Vec2{u * size.width, t * size.height});
+            if (quarterTurn) p.x += (r + c) % 2 == 0 ? 0.01f : -0.01f;
+            m_vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, color, SDL_FPoint{u, 1.f - t}});
+        }
     }
-    // SDL's software renderer copies a screen-aligned quad as a plain rectangle
-    // and then loses a quarter turn of the texture (it comes out transposed). A
-    // hundredth of a pixel off square keeps such a quad on the triangle path.
-    if (std::fabs(m.a) <= 1e-4f * std::fabs(m.b) && std::fabs(m.d) <= 1e-4f * std::fabs(m.c))
-        v[0].position.x += 0.01f;
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_target, texture, v, 4, kIndices, 6);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            int i0 = r * (cols + 1) + c, i1 = i0 + 1, i3 = i0 + cols + 1, i2 = i3 + 1;
+            m_indices.insert(m_indices.end(), {i0, i1, i2, i0, i2, i3});
+        }
+    }
+    SDL_RenderGeometry(m_target, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                       m_indices.data(), static_cast<int>(m_indices.size()));
 }
 
 void SdlRenderer::drawImage(const std::string& path, const Affine& world, Size size, Color3B tint,

@@ -62,6 +62,8 @@ private:
     void applyClip();
 
     SDL_Renderer* m_target;
+    std::vector<SDL_Vertex> m_vertices;  // reused by every quad
+    std::vector<int> m_indices;
     TextureCache m_textures;
     TextCache m_texts;
     Overlay m_overlay;

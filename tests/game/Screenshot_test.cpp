@@ -25,9 +25,7 @@ class ScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!fonts.isAvailable()) GTEST_SKIP() << "no font installed";
-        // One sample per pixel: the supersampled canvas tears pictures wider than
-        // the screen's half (a 960-pixel panel shows a seam and a cut edge).
-        shot = sky::Offscreen::create(kWidth, kHeight, fonts, 1);
+        shot = sky::Offscreen::create(kWidth, kHeight, fonts);
         if (!shot) GTEST_SKIP() << "no offscreen rendering here";
         sky::TextMetrics::setCurrent(&fonts);  // texts take the sizes they take on a screen
         GameHarness::Options options;
