@@ -32,9 +32,22 @@
 namespace {
 
 constexpr int kWrites = 100000;
-const char* const kKeys[] = {"coin",  "saveMoney", "star",  "curExepressValue", "level", "turrets",
-                             "buff",  "turretPrices", "privilege", "lastOffLine", "signInDateKey",
-                             "signInWeekKey", "unLockTowerTopLevel", "sound", "vibration", "gift"};
+const char* const kKeys[] = {"coin",
+                             "saveMoney",
+                             "star",
+                             "curExepressValue",
+                             "level",
+                             "turrets",
+                             "buff",
+                             "turretPrices",
+                             "privilege",
+                             "lastOffLine",
+                             "signInDateKey",
+                             "signInWeekKey",
+                             "unLockTowerTopLevel",
+                             "sound",
+                             "vibration",
+                             "gift"};
 constexpr int kKeyCount = sizeof kKeys / sizeof kKeys[0];
 
 // A fresh folder per run, removed afterwards, so both contenders start alike.
@@ -55,7 +68,9 @@ private:
 };
 
 // A coin amount as the game stores it: a long decimal text that changes each write.
-std::string coinText(int i) { return std::to_string(1000000007LL * (i + 1)) + "0000000000"; }
+std::string coinText(int i) {
+    return std::to_string(1000000007LL * (i + 1)) + "0000000000";
+}
 
 template <typename Write>
 void measure(benchmark::State& state, Write write) {
@@ -113,16 +128,17 @@ void BM_RawSqliteWrite(benchmark::State& state, bool autoCheckpoint) {
     sqlite3_stmt* upsert = nullptr;
     std::string path = dir.path() + "/save.db";
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    bool ready = sqlite3_open_v2(path.c_str(), &db, flags, nullptr) == SQLITE_OK &&
-                 sqlite3_exec(db,
-                              "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                              "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
-                              nullptr, nullptr, nullptr) == SQLITE_OK &&
-                 sqlite3_wal_autocheckpoint(db, autoCheckpoint ? 1000 : 0) == SQLITE_OK &&  // 1000: SQLite's default
-                 sqlite3_prepare_v3(db,
-                                    "INSERT INTO kv(key, value) VALUES(?1, ?2) "
-                                    "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                                    -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr) == SQLITE_OK;
+    bool ready =
+        sqlite3_open_v2(path.c_str(), &db, flags, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db,
+                     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                     "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
+                     nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_wal_autocheckpoint(db, autoCheckpoint ? 1000 : 0) == SQLITE_OK &&  // 1000: SQLite's default
+        sqlite3_prepare_v3(db,
+                           "INSERT INTO kv(key, value) VALUES(?1, ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                           -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr) == SQLITE_OK;
     if (!ready) {
         state.SkipWithError(sqlite3_errmsg(db));
     } else {

@@ -9,7 +9,9 @@
 namespace sky {
 
 namespace {
-bool isSet(const char* value) { return value && *value; }
+bool isSet(const char* value) {
+    return value && *value;
+}
 }  // namespace
 
 namespace detail {

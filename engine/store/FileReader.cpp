@@ -47,7 +47,9 @@ FileReader& FileReader::shared() {
 
 FileReader::FileReader(std::vector<std::string> roots) : roots_(std::move(roots)) {}
 
-void FileReader::addRoot(const std::string& dir) { roots_.push_back(dir); }
+void FileReader::addRoot(const std::string& dir) {
+    roots_.push_back(dir);
+}
 
 std::string FileReader::fullPath(const std::string& path) const {
     std::string why = refusal(path);
@@ -68,7 +70,9 @@ std::string FileReader::fullPath(const std::string& path) const {
     return std::string();
 }
 
-bool FileReader::exists(const std::string& path) const { return !fullPath(path).empty(); }
+bool FileReader::exists(const std::string& path) const {
+    return !fullPath(path).empty();
+}
 
 bool FileReader::readInto(const std::string& path, std::string* out) const {
     out->clear();

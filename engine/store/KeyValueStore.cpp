@@ -19,13 +19,10 @@ namespace {
 
 const char* const kSaveName = "save.db";
 
-// One statement for both types: the value column has no declared type, so
-// SQLite keeps each value as it was bound.
-const char* const kCreateSchema =
-    "BEGIN;"
-    "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+// One table for both types: the value column has no declared type, so SQLite
+// keeps each value as it was bound.
+const char* const kCreateTable =
+    "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
 const char* const kUpsert =
     "INSERT INTO kv(key, value) VALUES(?1, ?2) "
     "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
@@ -103,7 +100,9 @@ KeyValueStore& KeyValueStore::shared() {
     return store;
 }
 
-KeyValueStore::~KeyValueStore() { close(); }
+KeyValueStore::~KeyValueStore() {
+    close();
+}
 
 StoreOpenResult KeyValueStore::open(const std::string& dataDir, const StoreOptions& options) {
     SKY_ASSERT(!isOpen(), "open() on a store that is already open; close() it first");
@@ -120,7 +119,8 @@ StoreOpenResult KeyValueStore::open(const std::string& dataDir, const StoreOptio
     }
     std::string why;
     switch (lock_.acquire(dataDir + "/" + kSaveName + ".lock", &why)) {
-        case detail::SaveLock::Result::Acquired: break;
+        case detail::SaveLock::Result::Acquired:
+            break;
         case detail::SaveLock::Result::HeldElsewhere:
             result.status = StoreStatus::Locked;
             result.message = "the save in " + dataDir + " is in use by another Skymerge (" + why +
@@ -133,27 +133,7 @@ StoreOpenResult KeyValueStore::open(const std::string& dataDir, const StoreOptio
     }
 
     path_ = dataDir + "/" + kSaveName;
-    Attempt attempt = attemptOpen(path_, &result);
-    if (attempt == Attempt::Unreadable) {
-        std::string reason = result.message;
-        std::string error;
-        result.movedAside = moveAside(path_, &error);
-        if (result.movedAside.empty()) {
-            result.status = StoreStatus::Unusable;
-            result.message = path_ + " is not a readable database (" + reason +
-                             ") and could not be moved aside: " + error;
-            return finishOpen(result);
-        }
-        // Reported here, as one line, because the game goes on with a fresh save.
-        logError(path_ + " is not a readable database (" + reason + "); moved it to " +
-                 result.movedAside + " and started a fresh save");
-        result.message.clear();
-        attempt = attemptOpen(path_, &result);
-        if (attempt == Attempt::Unreadable) {
-            result.status = StoreStatus::Unusable;
-            result.message = "a fresh save at " + path_ + " is unreadable too: " + result.message;
-        }
-    }
+    if (attemptOpen(path_, &result) == Attempt::Unreadable) startFresh(&result);
     if (result.ok()) {
         std::string error;
         if (!checkpointer_.start(path_, options.checkpointPages, &error)) {
@@ -162,6 +142,28 @@ StoreOpenResult KeyValueStore::open(const std::string& dataDir, const StoreOptio
         }
     }
     return finishOpen(result);
+}
+
+// Moves an unreadable save aside (never deleting it) and opens a new one in its
+// place. `result->message` holds SQLite's reason on entry.
+void KeyValueStore::startFresh(StoreOpenResult* result) {
+    std::string reason = result->message;
+    std::string error;
+    result->movedAside = moveAside(path_, &error);
+    if (result->movedAside.empty()) {
+        result->status = StoreStatus::Unusable;
+        result->message =
+            path_ + " is not a readable database (" + reason + ") and could not be moved aside: " + error;
+        return;
+    }
+    // Reported here, as one line, because the game goes on with a fresh save.
+    logError(path_ + " is not a readable database (" + reason + "); moved it to " + result->movedAside +
+             " and started a fresh save");
+    result->message.clear();
+    if (attemptOpen(path_, result) == Attempt::Unreadable) {
+        result->status = StoreStatus::Unusable;
+        result->message = "a fresh save at " + path_ + " is unreadable too: " + result->message;
+    }
 }
 
 // Logs a refusal once and leaves the store closed (and the file untouched).
@@ -205,9 +207,9 @@ KeyValueStore::Attempt KeyValueStore::attemptOpen(const std::string& path, Store
     if (version > kFormatVersion) {
         closeDatabase();
         result->status = StoreStatus::NewerVersion;
-        result->message = path + " was written by a newer Skymerge (save format " +
-                          std::to_string(version) + ", this one knows up to " +
-                          std::to_string(kFormatVersion) + "); it is left untouched";
+        result->message = path + " was written by a newer Skymerge (save format " + std::to_string(version) +
+                          ", this one knows up to " + std::to_string(kFormatVersion) +
+                          "); it is left untouched";
         return Attempt::Refused;
     }
 
@@ -221,7 +223,9 @@ KeyValueStore::Attempt KeyValueStore::attemptOpen(const std::string& path, Store
     sqlite3_wal_hook(db_, &KeyValueStore::onWalCommit, this);
 
     if (version == 0) {
-        rc = sqlite3_exec(db_, kCreateSchema, nullptr, nullptr, nullptr);
+        std::string create = std::string("BEGIN;") + kCreateTable +
+                             "PRAGMA user_version = " + std::to_string(kFormatVersion) + ";COMMIT;";
+        rc = sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc, "cannot create the save in " + path);
     }
     // A damaged page may not show until it is read; the save is small, so the
@@ -237,9 +241,9 @@ KeyValueStore::Attempt KeyValueStore::attemptOpen(const std::string& path, Store
         Value value;
         if (sqlite3_column_type(select, 1) == SQLITE_INTEGER) {
             value.isInt = true;
-            value.number = static_cast<int>(std::clamp<sqlite3_int64>(
-                sqlite3_column_int64(select, 1), std::numeric_limits<int>::min(),
-                std::numeric_limits<int>::max()));
+            value.number = static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(select, 1),
+                                                                      std::numeric_limits<int>::min(),
+                                                                      std::numeric_limits<int>::max()));
         } else {
             const unsigned char* bytes = sqlite3_column_text(select, 1);
             value.text.assign(bytes ? reinterpret_cast<const char*>(bytes) : "",
@@ -326,8 +330,7 @@ void KeyValueStore::write(const std::string& key, Value value) {
     if (value.isInt) {
         sqlite3_bind_int(upsert_, 2, value.number);
     } else {
-        sqlite3_bind_text(upsert_, 2, value.text.data(), static_cast<int>(value.text.size()),
-                          SQLITE_STATIC);
+        sqlite3_bind_text(upsert_, 2, value.text.data(), static_cast<int>(value.text.size()), SQLITE_STATIC);
     }
     int rc = sqlite3_step(upsert_);
     sqlite3_reset(upsert_);

@@ -3,9 +3,11 @@
 //
 // Every set is one prepared autocommit upsert in WAL mode with
 // synchronous=NORMAL: when the call returns the value survives a crash or kill
-// of the process (not a power cut). Nothing is batched. The WAL is copied back
-// into the database by a background checkpointer, so no set pays for a
-// checkpoint. Reads come from a copy in memory loaded at open.
+// of the process (not a power cut). Nothing is batched. A background thread on
+// its own connection copies the log back into the database and starts it over
+// (see WalCheckpointer.h), so no set pays for a checkpoint; a set that lands
+// while that thread starts the log over waits for it, one log-header sync.
+// Reads come from a copy in memory loaded at open.
 //
 // A key holds one value, of the type of its last set: reading an integer key as
 // text, or a text key as an integer, gives the default.
@@ -48,7 +50,8 @@ struct StoreOpenResult {
 };
 
 struct StoreOptions {
-    /// WAL size in pages (4 KiB each) at which the checkpointer is asked to run.
+    /// Log growth, in pages (4 KiB each), after which the background thread
+    /// copies the log back; 1000 is SQLite's own threshold.
     int checkpointPages = 1000;
 };
 
@@ -101,6 +104,7 @@ private:
 
     enum class Attempt { Opened, Unreadable, Refused };
     Attempt attemptOpen(const std::string& path, StoreOpenResult* result);
+    void startFresh(StoreOpenResult* result);
     StoreOpenResult finishOpen(StoreOpenResult result);
     void closeDatabase();
     void write(const std::string& key, Value value);

@@ -21,7 +21,9 @@ std::string readHolder(int fd) {
 }
 }  // namespace
 
-SaveLock::~SaveLock() { release(); }
+SaveLock::~SaveLock() {
+    release();
+}
 
 SaveLock::Result SaveLock::acquire(const std::string& path, std::string* detail) {
     release();

@@ -34,7 +34,9 @@ void setBatchPriority(bool batch) {
 
 }  // namespace
 
-WalCheckpointer::~WalCheckpointer() { stop(); }
+WalCheckpointer::~WalCheckpointer() {
+    stop();
+}
 
 bool WalCheckpointer::start(const std::string& dbPath, int thresholdPages, std::string* error) {
     stop();
@@ -113,7 +115,7 @@ void WalCheckpointer::run() {
             pendingRestart = checkpoint() || pendingRestart;
         } else if (commits_.load(std::memory_order_relaxed) == seen) {
             lock.unlock();
-            pendingRestart = restartLog() == Restart::GameWrote;
+            pendingRestart = restartLog() == Restart::Retry;
         }
     }
 }
@@ -125,30 +127,32 @@ bool WalCheckpointer::checkpoint() {
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
     if (rc == SQLITE_OK) {
         completed_.fetch_add(1, std::memory_order_relaxed);
+        failureReported_ = false;
         return true;
     }
-    if (rc != SQLITE_BUSY) {
+    if (rc != SQLITE_BUSY && !failureReported_) {
         // The values stay safe in the log; only its size keeps growing.
         logError(std::string("save checkpoint failed: ") + sqlite3_errmsg(db_));
+        failureReported_ = true;
     }
     return false;
 }
 
-// Copies what is left and starts the log over, while the game is quiet. When
-// the log cannot start over for another reason, this waits for the next
-// checkpoint rather than retrying: each try adds a frame.
+// Copies what is left and starts the log over, while the game is quiet. Retry
+// means at the next quiet moment; when the log cannot start over for another
+// reason, this gives up until the next checkpoint, since each try adds a frame.
 WalCheckpointer::Restart WalCheckpointer::restartLog() {
     long commitsBefore = commits_.load(std::memory_order_relaxed);
     int logFrames = 0;
     int copiedFrames = 0;
     if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames) !=
         SQLITE_OK) {
-        return Restart::NotNow;
+        return Restart::GiveUp;
     }
     completed_.fetch_add(1, std::memory_order_relaxed);
     // A checkpoint copies only what was committed when it began.
-    if (commits_.load(std::memory_order_relaxed) != commitsBefore) return Restart::GameWrote;
-    if (copiedFrames < logFrames) return Restart::NotNow;
+    if (commits_.load(std::memory_order_relaxed) != commitsBefore) return Restart::Retry;
+    if (copiedFrames < logFrames) return Restart::GiveUp;
     setBatchPriority(false);
     Restart result = writeRestartFrame();
     setBatchPriority(true);
@@ -158,7 +162,7 @@ WalCheckpointer::Restart WalCheckpointer::restartLog() {
 
 WalCheckpointer::Restart WalCheckpointer::writeRestartFrame() {
     // Without a busy timeout this fails at once if the game is writing.
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return Restart::GameWrote;
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return Restart::Retry;
     // Rewriting the version with its own value changes nothing but makes a
     // commit, and the first commit into a fully copied log starts it over.
     sqlite3_stmt* read = nullptr;
@@ -169,12 +173,13 @@ WalCheckpointer::Restart WalCheckpointer::writeRestartFrame() {
     }
     sqlite3_finalize(read);
     ownCommitPages_ = 0;
-    bool wrote = !rewrite.empty() && sqlite3_exec(db_, rewrite.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    bool wrote =
+        !rewrite.empty() && sqlite3_exec(db_, rewrite.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     if (sqlite3_exec(db_, wrote ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        return Restart::NotNow;
+        return Restart::GiveUp;
     }
-    return wrote && ownCommitPages_ == 1 ? Restart::Done : Restart::NotNow;
+    return wrote && ownCommitPages_ == 1 ? Restart::Done : Restart::GiveUp;
 }
 
 int WalCheckpointer::onOwnCommit(void* self, sqlite3*, const char*, int pages) {

@@ -10,8 +10,8 @@
 //   so no commit is held up by it;
 // - once the game has made no commit for a moment, which every frame loop
 //   provides, the rest is copied and this thread starts the log over itself
-//   with a one-frame commit that leaves every value as it was. A game write that
-//   lands in that moment waits for it (one sync of the log header).
+//   with a one-frame commit that leaves every value as it was. A game write
+//   that lands in that moment waits for it (one sync of the log header).
 // Under an endless stream of commits there is no such moment and the log grows
 // until the stream pauses.
 //
@@ -57,7 +57,7 @@ private:
     void run();
     void request();
     bool checkpoint();
-    enum class Restart { Done, GameWrote, NotNow };
+    enum class Restart { Done, Retry, GiveUp };
     Restart restartLog();
     Restart writeRestartFrame();
     static int onOwnCommit(void* self, sqlite3* db, const char* name, int pages);
@@ -71,7 +71,9 @@ private:
     std::atomic<long> commits_{0};
     std::atomic<long> completed_{0};
     std::atomic<long> restarts_{0};
-    int ownCommitPages_ = 0;  // checkpoint thread only
+    // Checkpoint thread only.
+    int ownCommitPages_ = 0;
+    bool failureReported_ = false;
     // Owner's thread only.
     int threshold_ = 1000;
     int askAt_ = 1000;

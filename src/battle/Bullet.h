@@ -14,13 +14,13 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "physics/PhysicsBody.h"
 #include "battle/BulletInfo.h"
 #include "scene/Node.h"
 
 namespace sky {
-class PhysicsBody;
 class Sprite;
-}  // namespace sky
+}
 
 class Bullet : public sky::Node {
 public:
@@ -75,10 +75,12 @@ public:
     const char* typeName() const override { return "Bullet"; }
 
 private:
+    friend class BulletPool;  // marks queued bullets, so that a second recyle() queues nothing
+
     bool init();
+    /// Decides circle or box from the picture and keeps the body when its shape
+    /// is unchanged, so that firing allocates nothing once the pool is warm.
     void addBody();
-    /// Out of play: the steps of recyle() without handing back (shared).
-    void takeOutOfPlay();
 
     BulletInfo m_info;
     sky::Node* m_csbNode = nullptr;  // child, owned by this node
@@ -86,7 +88,9 @@ private:
     sky::Node* m_trail = nullptr;
     sky::Node* m_head = nullptr;
     sky::RefPtr<sky::PhysicsBody> m_body;
+    sky::Shape m_bodyShape;
     float m_pendingRotation = m_rotationInvalid;
     bool m_flying = false;
+    bool m_queued = false;
     bool m_trailLooping = false;
 };

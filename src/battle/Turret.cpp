@@ -83,6 +83,9 @@ void Turret::changeOperateType(OperateType type) {
     m_operate = type;
     if (type == OperateType::Manual) {
         dropTarget();
+        // The finger now sets the nose; a turn still running would pull it away.
+        if (m_body) m_body->stopActionByTag(TURNACTIONTAG);
+        m_turning = false;
         // Without a target the turret keeps firing along its nose: at the finger.
         changeState(TurretState::Attacking);
     } else if (type == OperateType::Auto) {
@@ -224,11 +227,11 @@ void Turret::lunch(float dt) {
 
 void Turret::bulletLaunch(sky::Vec2 gunWorldPos) {
     const float rotation = m_body ? m_body->getRotation() : 0.f;
-    Bullet* bullet =
+    sky::RefPtr<Bullet> bullet =
         BulletFac::getInstance()->createBullet(m_info.bulletId, rotation * kRadiansPerDegree, m_info.attack, m_info.level);
     if (!bullet) return;
     PhysicsLayer* layer = LayerLibrary::getPhysicsLayer();
-    if (!bullet->getParent() && layer) layer->addChild(sky::RefPtr<sky::Node>(bullet));
+    if (!bullet->getParent() && layer) layer->addChild(bullet);
     if (sky::Node* parent = bullet->getParent()) bullet->setPosition(parent->convertToNodeSpace(gunWorldPos));
     bullet->launch();
     if (GameData::getInstance()->speedUpFactor > 0.f) bullet->showSpeedUpAction();

@@ -20,7 +20,7 @@
 
 #include "base/Geometry.h"
 #include "battle/TurretInfo.h"
-#include "scene/Node.h"
+#include "board/TowerItemBase.h"
 
 namespace sky {
 class Sprite;
@@ -31,7 +31,7 @@ enum class TurretState : int { None = 0, Idle = 1, Attacking = 2 };
 /// None: not on an active slot; Manual: aiming at the finger; Auto: choosing targets.
 enum class OperateType : int { None = 0, Manual = 1, Auto = 2 };
 
-class Turret : public sky::Node {
+class Turret : public TowerItemBase {
 public:
     /// Degrees per second of the body's turn.
     static constexpr float TURNBODYROTATE = 180.f;
@@ -46,7 +46,7 @@ public:
 
     /// Loads "model/Turret.csb" of the current layout folder; false (logged by
     /// the loader) without it, leaving a turret that draws and fires nothing.
-    bool init();
+    bool init() override;
     /// The level's record: the body's picture and the gun anchors.
     void setInfo(const TurretInfo& info);
     const TurretInfo& getInfo() const { return m_info; }
@@ -72,7 +72,7 @@ public:
 
     void update(float dt) override;
     /// Slot items report a size for the gift drop-in; a turret has none.
-    sky::Size getItemSize() const { return {}; }
+    sky::Size getItemSize() const override { return {}; }
 
     Obstacle* getTarget() const { return m_target; }
     TurretState getState() const { return m_state; }

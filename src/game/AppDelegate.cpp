@@ -5,6 +5,7 @@
 #include "game/GameData.h"
 #include "game/GameMgr.h"
 #include "game/GameScene.h"
+#include "platform/BIEvent.h"
 #include "scene/Director.h"
 #include "store/KeyValueStore.h"
 
@@ -49,12 +50,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     GameMgr::getInstance()->init();
     director.runScene(GameScene::createScene());
+    BIEvent::gameStart();
     return true;
 }
 
 void AppDelegate::applicationDidEnterBackground() {
     if (sky::Host* host = sky::Host::current()) host->stopAnimation();
     sky::Audio::current().pauseAll();
+    BIEvent::gameBackGround();
     sky::Director::instance().pause();
 }
 
@@ -62,6 +65,7 @@ void AppDelegate::applicationWillEnterForeground() {
     if (sky::Host* host = sky::Host::current()) host->startAnimation();
     sky::Audio::current().resumeAll();
     sky::Director::instance().resume();
+    BIEvent::gameFrontGround();
 }
 
 void AppDelegate::applicationWillTerminate() {

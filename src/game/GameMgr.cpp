@@ -1,6 +1,15 @@
 #include "game/GameMgr.h"
 
 #include "base/Assert.h"
+#include "battle/BulletFac.h"
+#include "battle/BulletPool.h"
+#include "battle/ObstacleFac.h"
+#include "battle/ObstacleInfo.h"
+#include "battle/ObstacleMgr.h"
+#include "battle/Turret.h"
+#include "battle/TurretFac.h"
+#include "battle/TurretMgr.h"
+#include "board/TowerFootMgr.h"
 #include "data/TextData.h"
 #include "data/User.h"
 #include "game/GameData.h"
@@ -8,8 +17,15 @@
 #include "game/GameSubject.h"
 #include "game/LayerLibrary.h"
 #include "game/ViewMgr.h"
+#include "platform/ADMgr.h"
+#include "platform/BIEvent.h"
+#include "platform/PlatFormBridge.h"
+#include "progress/LevelMgr.h"
+#include "progress/ShopMgr.h"
 #include "scene/Action.h"
+#include "scene/Director.h"
 #include "scene/Node.h"
+#include "scene/Scene.h"
 
 GameMgr* GameMgr::getInstance() {
     static GameMgr* const instance = new GameMgr();
@@ -25,21 +41,47 @@ void GameMgr::init() {
     TextData::getInstance()->init();
     m_user = std::make_unique<User>();
     m_user->init();
+    ObstacleFac::getIntance()->init();
+    TurretFac::getInstance()->init();
+    BulletFac::getInstance()->init();
+    LevelMgr::getInstance()->init();
+    BulletPool::getInstance()->init();
+    ShopMgr::getInstance()->init();
     LayerLibrary::init();
 }
 
 void GameMgr::start() {
+    ADMgr::getInstance()->loadAD();
     ViewMgr* views = ViewMgr::getInstance();
     for (int id : {GameBgView, HudView, PhysicsView, TouchView}) views->addView(id);
+    backingOut();
     gameStart();
 }
 
-void GameMgr::gameStart() { GameData::getInstance()->gameState = Running; }
+void GameMgr::backingOut() {
+    const std::vector<int> saved = m_user->getTurrets();
+    const std::vector<TowerFoot*>& slots = TowerFootMgr::getInstance()->getAllTowerFoot();
+    if (slots.empty()) return;  // no board: the HUD's layout is missing (reported when it loaded)
+    for (size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i] == 0) continue;
+        SKY_ASSERT(i < slots.size(), "the saved turrets name a slot the board does not have");
+        sky::RefPtr<Turret> turret = TurretMgr::getInstance()->creaTurret(saved[i]);
+        if (turret) slots[i]->addItem(turret.get(), false);
+    }
+}
+
+void GameMgr::gameStart() {
+    GameData::getInstance()->gameState = Running;
+    ObstacleMgr::getIntance()->start();
+}
 
 void GameMgr::pause() {
     GameData* data = GameData::getInstance();
     if (data->gameState != Running) return;
     data->gameState = Paused;
+    ObstacleMgr::getIntance()->pause();
+    TurretMgr::getInstance()->pause();
+    BulletFac::getInstance()->pause();
 }
 
 void GameMgr::resume() {
@@ -47,16 +89,25 @@ void GameMgr::resume() {
     const ViewBase* top = ViewMgr::getInstance()->getTopView();
     if (!top || top->getTag() != TouchView || data->gameState != Paused) return;
     data->gameState = Running;
+    ObstacleMgr::getIntance()->resume();
+    TurretMgr::getInstance()->resume();
+    BulletFac::getInstance()->resume();
 }
 
 void GameMgr::makeNewTurret(int level) {
     m_user->setUnLockTowerTopLevel(level);
     ViewMgr::getInstance()->addView(TurretUpgradeView);
     GameSubject::getInstance()->notify(nullptr, GameEvent::TurretUnlockShow, &level);
+    ShopMgr::getInstance()->updateTurretContent();
     GameSubject::getInstance()->notify(nullptr, GameEvent::ShopTurretContentChanged, nullptr);
+    BIEvent::turretUnLock(level);
 }
 
 void GameMgr::gameOver() {
+    ObstacleMgr::getIntance()->clear();
+    BulletFac::getInstance()->clear();
+    TurretMgr::getInstance()->stopAllTurretsWhenObstacleClear();
+    ObstacleFac::getIntance()->createAtNextTick();
     GameData* data = GameData::getInstance();
     ++data->gameOverCount;
     bool warning = false;
@@ -64,7 +115,9 @@ void GameMgr::gameOver() {
     if (data->gameOverCount >= 3 && m_user->getLevel() >= 2) {
         data->gameOverCount = 0;
         ViewMgr::getInstance()->addView(LevelUpgradeTipView);
+        BIEvent::levelFaild();
     }
+    BIEvent::touchWarningLine();
 }
 
 void GameMgr::gameWarn() {
@@ -91,7 +144,30 @@ BigNum GameMgr::calculateCoin(const BigNum& x) const {
 }
 
 BigNum GameMgr::calculateAttack(const BigNum& x) const {
-    return x * (1.f + GameData::getInstance()->attackAddition);
+    return x * (1.f + GameData::getInstance()->attackAddition + ShopMgr::getInstance()->getOwnedStrength());
+}
+
+BigNum GameMgr::calculatePriceCoin(const BigNum& x) const {
+    return x * (1.f - ShopMgr::getInstance()->getOwnedDiscount());
+}
+
+void GameMgr::settleObstacleReward(const ObstacleInfo& info) {
+    LevelMgr::getInstance()->addExp(info.exp);
+    addCoin(calculateCoin(info.rewardCoin));
+    if (info.isStar) addStar(1);
+}
+
+// Called after the level has changed: the new level's row pays.
+void GameMgr::settleLevelUpReward() {
+    LevelMgr* levels = LevelMgr::getInstance();
+    const int amount = levels->getUpgradeWay() * levels->getInfoByLevel(m_user->getLevel()).rewardStar;
+    addStar(amount);
+    BIEvent::getStar(2, amount);
+}
+
+void GameMgr::iapPurchase(const std::string& productId) {
+    PlatFormBridge::getInstance()->pay(productId, 1);
+    BIEvent::iapClick(productId);
 }
 
 void GameMgr::adNotReadyAction(sky::Node* node, sky::Vec2 first, sky::Vec2 second) {
@@ -103,3 +179,5 @@ void GameMgr::adNotReadyAction(sky::Node* node, sky::Vec2 first, sky::Vec2 secon
 void GameMgr::debugSetCoin(const BigNum& coin) { m_user->setCoin(coin); }
 
 void GameMgr::debugSetStar(int star) { m_user->setStarCount(star); }
+
+void GameMgr::debugSetLevel(int level) { LevelMgr::getInstance()->debugSetLevel(level); }

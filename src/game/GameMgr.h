@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "base/Geometry.h"
 #include "util/BigNum.h"
@@ -19,6 +20,7 @@
 namespace sky {
 class Node;
 }
+struct ObstacleInfo;
 class User;
 
 class GameMgr {
@@ -35,6 +37,8 @@ public:
     void start();
     /// Starts the battle (again after a popup chain, too).
     void gameStart();
+    /// Puts the saved turrets back on their board slots.
+    void backingOut();
     void pause();
     void resume();
 
@@ -55,8 +59,20 @@ public:
 
     /// x times (1 + the coin-buff addition).
     BigNum calculateCoin(const BigNum& x) const;
-    /// x times (1 + the level's attack addition).
+    /// x times (1 + the level's attack addition + the owned strength privilege).
     BigNum calculateAttack(const BigNum& x) const;
+    /// A turret's coin price as charged: x times (1 - the owned discount privilege).
+    BigNum calculatePriceCoin(const BigNum& x) const;
+    /// A destroyed obstacle pays: its experience, its coins times (1 + the
+    /// coin-buff addition), and a star for a star obstacle.
+    void settleObstacleReward(const ObstacleInfo& info);
+    /// The level-up pays the new level's stars times the upgrade way (1 claimed,
+    /// 2 after a video); called once the level has changed.
+    void settleLevelUpReward();
+
+    /// Starts a store purchase of one `productId`; the result comes as event
+    /// IapPayComplete or IapPayFailed.
+    void iapPurchase(const std::string& productId);
 
     /// The "no video ready" notice: slides `node` to `first` (0.5 s), waits 1 s,
     /// slides it back to `second` (0.5 s). Ignored while the node is moving.
@@ -65,6 +81,8 @@ public:
     /// The debug panel's direct settings.
     void debugSetCoin(const BigNum& coin);
     void debugSetStar(int star);
+    /// Through the level manager: clamped into 0 to 50, experience 0.
+    void debugSetLevel(int level);
 
     /// The host asks the game to exit; the game keeps nothing to close.
     void exit() {}

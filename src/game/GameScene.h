@@ -14,6 +14,10 @@ public:
     /// Views lose their parent with the scene.
     ~GameScene() override;
 
+    /// The physics world of the battle and the edge box fencing the screen:
+    /// its sides are the screen's sides, its bottom the screen's bottom and its
+    /// top a screen height above the screen.
+    void addPhysicsWorld();
     void onEnter() override;
     const char* typeName() const override { return "GameScene"; }
 

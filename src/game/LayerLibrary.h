@@ -8,6 +8,9 @@
 #include "game/ViewBase.h"
 #include "game/ViewMgr.h"
 
+class HudLayer;
+class PhysicsLayer;
+
 class LayerLibrary {
 public:
     LayerLibrary() = delete;
@@ -15,6 +18,11 @@ public:
     /// Creates, initialises and registers the layers, the HUD before the layers
     /// that ask it for positions.
     static void init();
+
+    /// The cached battle layer (view 100), or null.
+    static PhysicsLayer* getPhysicsLayer();
+    /// The cached HUD (view 110), or null.
+    static HudLayer* getHudLayer();
 
     /// Creates a T, runs its init() and registers it. A layer whose init fails,
     /// or whose id is taken already, is dropped. Returns the registered layer or

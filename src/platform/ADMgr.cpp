@@ -16,7 +16,9 @@ void ADMgr::requestLoad() {
     BIEvent::adRequest(ADTYPE);
 }
 
-void ADMgr::send(int event) { GameSubject::getInstance()->notify(this, event, nullptr); }
+void ADMgr::send(int event) {
+    GameSubject::getInstance()->notify(this, event, nullptr);
+}
 
 void ADMgr::loadAD() {
     if (m_state != Idle) return;

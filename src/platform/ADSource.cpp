@@ -35,8 +35,14 @@ const SourceRow& row(ADSource source) {
 
 }  // namespace
 
-int adSuccessEvent(ADSource source) { return row(source).success; }
+int adSuccessEvent(ADSource source) {
+    return row(source).success;
+}
 
-int adFailureEvent(ADSource source) { return row(source).failure; }
+int adFailureEvent(ADSource source) {
+    return row(source).failure;
+}
 
-int adTrigger(ADSource source) { return row(source).trigger; }
+int adTrigger(ADSource source) {
+    return row(source).trigger;
+}

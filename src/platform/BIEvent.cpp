@@ -1,5 +1,6 @@
 #include "platform/BIEvent.h"
 
+#include "battle/TurretMgr.h"
 #include "data/User.h"
 #include "game/GameMgr.h"
 #include "platform/MyJson.h"
@@ -10,9 +11,13 @@ namespace BIEvent {
 
 namespace {
 
-void send(const char* name, const MyJson& data) { PlatFormBridge::getInstance()->bi(name, data); }
+void send(const char* name, const MyJson& data) {
+    PlatFormBridge::getInstance()->bi(name, data);
+}
 
-std::string now() { return Ko::DateUtils::getSysCurTimeByStr(); }
+std::string now() {
+    return Ko::DateUtils::getSysCurTimeByStr();
+}
 
 // The level-and-power events share their first two values.
 MyJson levelAndPower() {
@@ -41,16 +46,25 @@ int getUserLevel() {
     return user ? user->getLevel() : 0;
 }
 
-bool getNetWorkStatus() { return PlatFormBridge::getInstance()->checkNetWork(); }
+bool getNetWorkStatus() {
+    return PlatFormBridge::getInstance()->checkNetWork();
+}
 
-// The battle keeps no turrets of its own yet, so their summed power is nothing.
-BigNum getTowerBattle() { return BigNum(0); }
+BigNum getTowerBattle() {
+    return TurretMgr::getInstance()->getAllTurretBattlePower();
+}
 
-void gameStart() { send("app_start", timeOnly()); }
+void gameStart() {
+    send("app_start", timeOnly());
+}
 
-void gameBackGround() { send("app_background", timeOnly()); }
+void gameBackGround() {
+    send("app_background", timeOnly());
+}
 
-void gameFrontGround() { send("app_foreground", timeOnly()); }
+void gameFrontGround() {
+    send("app_foreground", timeOnly());
+}
 
 void levelUp() {
     MyJson data = levelAndPower();
@@ -70,9 +84,13 @@ void levelFaild() {
     send("level_failed", data);
 }
 
-void touchWarningLine() { send("warning_line", levelAndPower()); }
+void touchWarningLine() {
+    send("warning_line", levelAndPower());
+}
 
-void extractCoin() { send("extract_coins", withLevel()); }
+void extractCoin() {
+    send("extract_coins", withLevel());
+}
 
 void getUfoGift(int type, int method) {
     MyJson data = withLevel();

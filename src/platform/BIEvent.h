@@ -31,30 +31,30 @@ int getUserLevel();
 bool getNetWorkStatus();
 BigNum getTowerBattle();
 
-void gameStart();        ///< "app_start": time
-void gameBackGround();   ///< "app_background": time
-void gameFrontGround();  ///< "app_foreground": time
-void levelUp();          ///< "level_up": level, atk, time
-void levelDown();        ///< "level_down": level, atk, time
-void levelFaild();       ///< "level_failed": level, atk, time
-void touchWarningLine(); ///< "warning_line": level, atk
-void extractCoin();      ///< "extract_coins": level
-void getUfoGift(int type, int method);                   ///< "ufo_gift"
-void getOfflineReward(int minutes, const std::string& amount);  ///< "offline_gift"
-void getNormalBoxGift(int turretLevel);                  ///< "common_gift_box"
-void getHighBoxGift(int result);                         ///< "pro_gift_box"
-void usedStar(int mode, int num);                        ///< "coins_used"
-void getStar(int mode, int num);                         ///< "coins_gotton"
-void turretUnLock(int turretLevel);                      ///< "aircraft_unlock"
-void turretPurchase(int turretLevel, int mode);          ///< "aircraft_purchase"
-void privilegePurchase(int privilegeLevel, int mode);    ///< "privilege_purchase"
-void adShow(int type, int trigger);                      ///< "ad_show"
-void adShowFail(int type, int trigger, int reason);      ///< "ad_show_failed"
-void adRequest(int type);                                ///< "ad_request": ad_type, netWork
-void adLoadComplete(int type);                           ///< "ad_request_success": ad_type
+void gameStart();                                                ///< "app_start": time
+void gameBackGround();                                           ///< "app_background": time
+void gameFrontGround();                                          ///< "app_foreground": time
+void levelUp();                                                  ///< "level_up": level, atk, time
+void levelDown();                                                ///< "level_down": level, atk, time
+void levelFaild();                                               ///< "level_failed": level, atk, time
+void touchWarningLine();                                         ///< "warning_line": level, atk
+void extractCoin();                                              ///< "extract_coins": level
+void getUfoGift(int type, int method);                           ///< "ufo_gift"
+void getOfflineReward(int minutes, const std::string& amount);   ///< "offline_gift"
+void getNormalBoxGift(int turretLevel);                          ///< "common_gift_box"
+void getHighBoxGift(int result);                                 ///< "pro_gift_box"
+void usedStar(int mode, int num);                                ///< "coins_used"
+void getStar(int mode, int num);                                 ///< "coins_gotton"
+void turretUnLock(int turretLevel);                              ///< "aircraft_unlock"
+void turretPurchase(int turretLevel, int mode);                  ///< "aircraft_purchase"
+void privilegePurchase(int privilegeLevel, int mode);            ///< "privilege_purchase"
+void adShow(int type, int trigger);                              ///< "ad_show"
+void adShowFail(int type, int trigger, int reason);              ///< "ad_show_failed"
+void adRequest(int type);                                        ///< "ad_request": ad_type, netWork
+void adLoadComplete(int type);                                   ///< "ad_request_success": ad_type
 void adLoadError(int type, int code, const std::string& error);  ///< "ad_request_failed"
-void iapClick(const std::string& productId);             ///< "iap_click"
+void iapClick(const std::string& productId);                     ///< "iap_click"
 void iapResult(bool result, const std::string& purchaseTime, const std::string& orderId, int errCode,
-               const std::string& err);                  ///< "iap_result"
+               const std::string& err);  ///< "iap_result"
 
 }  // namespace BIEvent

@@ -3,7 +3,9 @@
 #include "base/Log.h"
 #include "platform/PlatFormBridge.h"
 
-void IAPBridge::onRequestProductsFinish() { PlatFormBridge::getInstance()->requestComplete(); }
+void IAPBridge::onRequestProductsFinish() {
+    PlatFormBridge::getInstance()->requestComplete();
+}
 
 void IAPBridge::onRequestProductsError(int code, std::string& message) {
     PlatFormBridge::getInstance()->requestError(code, message);
@@ -25,6 +27,6 @@ void IAPBridge::onPay(std::string& productId, IOSiAPPaymentEvent event, int, int
             return;
     }
     // A state this game does not know is no result: the purchase stays open.
-    sky::logWarning("store: payment state " + std::to_string(static_cast<int>(event)) + " for \"" + productId +
-                    "\" ignored");
+    sky::logWarning("store: payment state " + std::to_string(static_cast<int>(event)) + " for \"" +
+                    productId + "\" ignored");
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "base/Log.h"
 #include "game/GameEvent.h"
 #include "game/GameMgr.h"
 #include "game/GameSubject.h"
@@ -15,7 +16,9 @@
 namespace {
 
 // The only way from a host thread into the game.
-void toGameThread(std::function<void()> call) { sky::Director::instance().gameThreadQueue().post(std::move(call)); }
+void toGameThread(std::function<void()> call) {
+    sky::Director::instance().gameThreadQueue().post(std::move(call));
+}
 
 }  // namespace
 
@@ -32,24 +35,38 @@ void PlatFormBridge::setPlatform(std::unique_ptr<PlatFormDelegate> platform) {
 
 // --- Requests
 
-void PlatFormBridge::loadAD() { m_platform->loadAD(); }
+void PlatFormBridge::loadAD() {
+    m_platform->loadAD();
+}
 
-void PlatFormBridge::showAD() { m_platform->playAD(); }
+void PlatFormBridge::showAD() {
+    m_platform->playAD();
+}
 
-bool PlatFormBridge::isAdReady() { return m_platform->adIsReady(); }
+bool PlatFormBridge::isAdReady() {
+    return m_platform->adIsReady();
+}
 
-bool PlatFormBridge::checkNetWork() { return m_platform->checkNetWork(); }
+bool PlatFormBridge::checkNetWork() {
+    return m_platform->checkNetWork();
+}
 
-void PlatFormBridge::bi(const std::string& name, const MyJson& data) { m_platform->bi(name, data); }
+void PlatFormBridge::bi(const std::string& name, const MyJson& data) {
+    m_platform->bi(name, data);
+}
 
-void PlatFormBridge::feedBack(ShakeType type) { m_platform->feedBack(type); }
+void PlatFormBridge::feedBack(ShakeType type) {
+    m_platform->feedBack(type);
+}
 
 void PlatFormBridge::initProductIds(const std::vector<std::string>& ids) {
     m_productIds = ids;
     m_platform->initIAPProductIds(&m_productIds);
 }
 
-void PlatFormBridge::requestProductIds() { m_platform->requestProductIds(); }
+void PlatFormBridge::requestProductIds() {
+    m_platform->requestProductIds();
+}
 
 void PlatFormBridge::pay(const std::string& productId, int quantity) {
     m_pendingProductId = productId;
@@ -144,24 +161,34 @@ void PlatFormBridge::iapPaying() {
 
 // --- Game-thread partners
 
-void PlatFormBridge::onAdLoadDidThreadSync() { ADMgr::getInstance()->adLoadComplete(); }
+void PlatFormBridge::onAdLoadDidThreadSync() {
+    ADMgr::getInstance()->adLoadComplete();
+}
 
 void PlatFormBridge::onAdLoadErrorThreadSync() {
     ADMgr::getInstance()->adLoadError(m_adLoadErrorCode, m_adLoadErrorMessage);
 }
 
-void PlatFormBridge::onAdClosedThreadSync() { ADMgr::getInstance()->adPlayComplete(); }
+void PlatFormBridge::onAdClosedThreadSync() {
+    ADMgr::getInstance()->adPlayComplete();
+}
 
 void PlatFormBridge::onAdPlayErrorThreadSync() {
     ADMgr::getInstance()->adPlayError(m_adPlayErrorCode, m_adPlayErrorMessage);
 }
 
-void PlatFormBridge::exitThreadSync() { GameMgr::getInstance()->exit(); }
+void PlatFormBridge::exitThreadSync() {
+    GameMgr::getInstance()->exit();
+}
 
-void PlatFormBridge::requestCompleteThreadSync() { m_platform->pay(m_pendingProductId); }
+void PlatFormBridge::requestCompleteThreadSync() {
+    m_platform->pay(m_pendingProductId);
+}
 
 // A failed product request ends like a failed payment, one frame later.
-void PlatFormBridge::requestErrorThreadSync() { iapPayError(m_requestErrorCode, m_requestErrorMessage); }
+void PlatFormBridge::requestErrorThreadSync() {
+    iapPayError(m_requestErrorCode, m_requestErrorMessage);
+}
 
 void PlatFormBridge::iapPayErrorThreadSync() {
     GameSubject::getInstance()->notify(this, GameEvent::IapPayFailed, nullptr);
@@ -189,6 +216,7 @@ int PlatFormBridge::checkCompletion(std::string* why) {
 void PlatFormBridge::iapPayCompleteThreadSync() {
     std::string why;
     if (const int refused = checkCompletion(&why)) {
+        sky::logWarning("store: " + why + "; handled as a failed purchase");
         m_payErrorCode = refused;
         m_payErrorMessage = why;
         iapPayErrorThreadSync();

@@ -79,7 +79,8 @@ public:
     void requestError(int code, const std::string& message);
     void iapPayError(int code, const std::string& message);
     /// The store completed a purchase of `productId`.
-    void iapPayComplete(const std::string& productId, const std::string& purchaseTime, const std::string& orderId);
+    void iapPayComplete(const std::string& productId, const std::string& purchaseTime,
+                        const std::string& orderId);
     void iapPaying();
 
     // --- State (game thread)

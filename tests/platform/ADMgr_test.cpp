@@ -14,7 +14,9 @@ namespace {
 using skytest::EventRecorder;
 using skytest::PlatformTest;
 
-ADMgr* ads() { return ADMgr::getInstance(); }
+ADMgr* ads() {
+    return ADMgr::getInstance();
+}
 
 // Every id the manager can send, 0 included (what a request without a source gets).
 EventRecorder* newRecorder() {
@@ -33,7 +35,13 @@ struct Transition {
     int shows;                ///< videos handed to the host by the act
 };
 
-void loading(skytest::RecordingPlatform&) { ads()->loadAD(); }
+void PrintTo(const Transition& t, std::ostream* os) {
+    *os << t.name;
+}
+
+void loading(skytest::RecordingPlatform&) {
+    ads()->loadAD();
+}
 void ready(skytest::RecordingPlatform& p) {
     ads()->loadAD();
     ads()->adLoadComplete();
@@ -47,26 +55,92 @@ void playing(skytest::RecordingPlatform& p) {
 const Transition kTransitions[] = {
     {"IdleLoadStartsLoading", [](auto&) {}, loading, ADMgr::Loading, ADSource::None, {}, 1, 0},
     {"LoadingLoadAgainDoesNothing", loading, loading, ADMgr::Loading, ADSource::None, {}, 0, 0},
-    {"IdlePlayWithoutVideoStartsLoading", [](auto&) {},
-     [](auto&) { ads()->playAD(ADSource::MoneyBox); }, ADMgr::Loading, ADSource::None, {}, 1, 0},
-    {"LoadingLoadCompleteIsReady", loading, [](auto&) { ads()->adLoadComplete(); }, ADMgr::Ready,
-     ADSource::None, {AdLoaded}, 0, 0},
-    {"IdlePlayWhileHostHasVideoShows", [](auto& p) { p.ready = true; },
-     [](auto&) { ads()->playAD(ADSource::MoneyBox); }, ADMgr::Ready, ADSource::MoneyBox, {}, 0, 1},
-    {"LoadingPlayWhileHostHasVideoShows", [](auto& p) { loading(p); p.ready = true; },
-     [](auto&) { ads()->playAD(ADSource::MoneyBox); }, ADMgr::Ready, ADSource::MoneyBox, {}, 0, 1},
-    {"ReadyPlayDeniedByHostStillShows", [](auto& p) { ready(p); p.ready = false; },
-     [](auto&) { ads()->playAD(ADSource::MoneyBox); }, ADMgr::Ready, ADSource::MoneyBox, {}, 0, 1},
-    {"LoadingLoadErrorIsIdle", loading, [](auto&) { ads()->adLoadError(3, "no fill"); }, ADMgr::Idle,
-     ADSource::None, {AdLoadFailed}, 0, 0},
-    {"ReadyLoadErrorIsIdle", ready, [](auto&) { ads()->adLoadError(3, "no fill"); }, ADMgr::Idle,
-     ADSource::None, {AdLoadFailed}, 0, 0},
-    {"ReadyRewardLoadsTheNext", playing, [](auto&) { ads()->adPlayComplete(); }, ADMgr::Loading,
-     ADSource::None, {MoneyBoxAdDone}, 1, 0},
-    {"ReadyPlayErrorIsIdle", playing, [](auto&) { ads()->adPlayError(9, "closed"); }, ADMgr::Idle,
-     ADSource::None, {MoneyBoxAdFailed}, 0, 0},
-    {"LoadingPlayErrorIsIdle", loading, [](auto&) { ads()->adPlayError(9, "closed"); }, ADMgr::Idle,
-     ADSource::None, {0}, 0, 0},
+    {"IdlePlayWithoutVideoStartsLoading",
+     [](auto&) {},
+     [](auto&) { ads()->playAD(ADSource::MoneyBox); },
+     ADMgr::Loading,
+     ADSource::None,
+     {},
+     1,
+     0},
+    {"LoadingLoadCompleteIsReady",
+     loading,
+     [](auto&) { ads()->adLoadComplete(); },
+     ADMgr::Ready,
+     ADSource::None,
+     {AdLoaded},
+     0,
+     0},
+    {"IdlePlayWhileHostHasVideoShows",
+     [](auto& p) { p.ready = true; },
+     [](auto&) { ads()->playAD(ADSource::MoneyBox); },
+     ADMgr::Ready,
+     ADSource::MoneyBox,
+     {},
+     0,
+     1},
+    {"LoadingPlayWhileHostHasVideoShows",
+     [](auto& p) {
+         loading(p);
+         p.ready = true;
+     },
+     [](auto&) { ads()->playAD(ADSource::MoneyBox); },
+     ADMgr::Ready,
+     ADSource::MoneyBox,
+     {},
+     0,
+     1},
+    {"ReadyPlayDeniedByHostStillShows",
+     [](auto& p) {
+         ready(p);
+         p.ready = false;
+     },
+     [](auto&) { ads()->playAD(ADSource::MoneyBox); },
+     ADMgr::Ready,
+     ADSource::MoneyBox,
+     {},
+     0,
+     1},
+    {"LoadingLoadErrorIsIdle",
+     loading,
+     [](auto&) { ads()->adLoadError(3, "no fill"); },
+     ADMgr::Idle,
+     ADSource::None,
+     {AdLoadFailed},
+     0,
+     0},
+    {"ReadyLoadErrorIsIdle",
+     ready,
+     [](auto&) { ads()->adLoadError(3, "no fill"); },
+     ADMgr::Idle,
+     ADSource::None,
+     {AdLoadFailed},
+     0,
+     0},
+    {"ReadyRewardLoadsTheNext",
+     playing,
+     [](auto&) { ads()->adPlayComplete(); },
+     ADMgr::Loading,
+     ADSource::None,
+     {MoneyBoxAdDone},
+     1,
+     0},
+    {"ReadyPlayErrorIsIdle",
+     playing,
+     [](auto&) { ads()->adPlayError(9, "closed"); },
+     ADMgr::Idle,
+     ADSource::None,
+     {MoneyBoxAdFailed},
+     0,
+     0},
+    {"LoadingPlayErrorIsIdle",
+     loading,
+     [](auto&) { ads()->adPlayError(9, "closed"); },
+     ADMgr::Idle,
+     ADSource::None,
+     {0},
+     0,
+     0},
 };
 
 class ADMgrTransition : public PlatformTest, public ::testing::WithParamInterface<Transition> {};
@@ -97,10 +171,9 @@ struct SourceRow {
 
 // Every source, and values outside 1..12 that read like None.
 const SourceRow kSources[] = {
-    {1, 2005, 2010, -1}, {2, 2100, 2110, -1}, {3, 5010, 5015, -1}, {4, 6100, 6110, 8},
-    {5, 6055, 6060, 7},  {6, 7500, 7510, -1}, {7, 8000, 8010, 6},  {8, 4510, 4520, 9},
-    {9, 6030, 6035, 1},  {10, 9000, 9010, -1}, {11, 9500, 9550, 2}, {12, 2505, 2510, 5},
-    {0, 0, 0, -1},       {13, 0, 0, -1},       {-1, 0, 0, -1},
+    {1, 2005, 2010, -1}, {2, 2100, 2110, -1}, {3, 5010, 5015, -1}, {4, 6100, 6110, 8}, {5, 6055, 6060, 7},
+    {6, 7500, 7510, -1}, {7, 8000, 8010, 6},  {8, 4510, 4520, 9},  {9, 6030, 6035, 1}, {10, 9000, 9010, -1},
+    {11, 9500, 9550, 2}, {12, 2505, 2510, 5}, {0, 0, 0, -1},       {13, 0, 0, -1},     {-1, 0, 0, -1},
 };
 
 TEST_F(PlatformTest, EachSourceHasItsEventsAndTrigger) {
@@ -136,7 +209,8 @@ TEST_F(PlatformTest, APlayWhileLoadingIsRefusedAndLoadsNothingMore) {
     EXPECT_EQ(platform->shows, 0);
     ASSERT_EQ(platform->events.size(), 1u);
     EXPECT_EQ(platform->events[0].name, "ad_show_failed");
-    EXPECT_EQ(platform->events[0].data, (MyJson{{"level", 0}, {"ad_type", 2}, {"ad_trigger", 8}, {"reason", 1}}));
+    EXPECT_EQ(platform->events[0].data,
+              (MyJson{{"level", 0}, {"ad_type", 2}, {"ad_trigger", 8}, {"reason", 1}}));
 }
 
 TEST_F(PlatformTest, ARewardAfterTheRewardSendsEventZeroAndLoadsAgain) {
@@ -158,8 +232,8 @@ TEST_F(PlatformTest, ALoadErrorThenAPlayRequestsANewLoad) {
     EXPECT_FALSE(ads()->playAD(ADSource::MoneyBox));
     EXPECT_EQ(platform->loads, 2);
     EXPECT_EQ(ads()->getState(), ADMgr::Loading);
-    EXPECT_EQ(platform->eventNames(), (std::vector<std::string>{"ad_request", "ad_request_failed",
-                                                                "ad_request", "ad_show_failed"}));
+    EXPECT_EQ(platform->eventNames(),
+              (std::vector<std::string>{"ad_request", "ad_request_failed", "ad_request", "ad_show_failed"}));
 }
 
 TEST_F(PlatformTest, TwoPlaysBeforeOneRewardRewardTheLaterSource) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -21,7 +22,9 @@ namespace {
 
 constexpr int kKills = 20;
 
-std::string itemKey(int i) { return "item" + std::to_string(i); }
+std::string itemKey(int i) {
+    return "item" + std::to_string(i);
+}
 
 // Runs in the child until killed. Odd items are texts, even ones integers;
 // "last" follows them, and the number goes to the parent only once both
@@ -29,7 +32,7 @@ std::string itemKey(int i) { return "item" + std::to_string(i); }
 [[noreturn]] void runWriter(const std::string& dir, int ackFd) {
     KeyValueStore store;
     StoreOptions options;
-    options.checkpointPages = 32;  // many checkpoints and restarts between kills
+    options.checkpointPages = 8;  // many checkpoints and restarts between kills
     if (!store.open(dir, options).ok()) _exit(2);
     for (int i = store.getInt("last") + 1;; ++i) {
         if (i % 2) {
@@ -40,7 +43,7 @@ std::string itemKey(int i) { return "item" + std::to_string(i); }
         store.setInt("last", i);
         if (write(ackFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
         // Short pauses give the checkpointer the quiet moments it starts the log over in.
-        if (i % 40 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (i % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(3));
     }
 }
 
@@ -49,7 +52,8 @@ int readAcks(int fd, int highest, std::chrono::steady_clock::time_point until, b
     char buffer[4096];
     size_t pending = 0;
     for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
         if (left.count() < 0) return highest;
         pollfd p{fd, POLLIN, 0};
         if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return highest;
@@ -71,13 +75,14 @@ TEST(KeyValueStoreCrash, KilledWriterLosesNoAcknowledgedWrite) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> killDelayMicros(0, 20000);
+    std::uniform_int_distribution<int> killDelayMicros(0, 30000);
 
     int acknowledged = 0;
     for (int round = 0; round < kKills; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int acks[2];
         ASSERT_EQ(pipe(acks), 0);
+        std::fflush(nullptr);  // or the child repeats what the parent has buffered
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -93,7 +98,8 @@ TEST(KeyValueStoreCrash, KilledWriterLosesNoAcknowledgedWrite) {
         acknowledged = readAcks(acks[0], acknowledged, killAt, false);
         kill(child, SIGKILL);
         // Acknowledgements already in the pipe were made before the kill.
-        acknowledged = readAcks(acks[0], acknowledged, std::chrono::steady_clock::now() + std::chrono::seconds(10), false);
+        acknowledged = readAcks(acks[0], acknowledged,
+                                std::chrono::steady_clock::now() + std::chrono::seconds(10), false);
         close(acks[0]);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -227,6 +228,7 @@ TEST(KeyValueStore, SaveHeldByAnotherProcessIsRefused) {
     int release[2];
     ASSERT_EQ(pipe(ready), 0);
     ASSERT_EQ(pipe(release), 0);
+    std::fflush(nullptr);  // or the child repeats what the parent has buffered
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {

@@ -233,6 +233,15 @@ void paintWarningLine(cairo_t* cr, int w, int h, int) {
     }
 }
 
+// Where obstacles enter the battle field: a faint row of dots, quieter than the two lines below it.
+void paintTopLine(cairo_t* cr, int w, int h, int) {
+    for (double x = 10; x < w; x += 30) {
+        circle(cr, x, h / 2.0, 3.5);
+        setSource(cr, palette::glass, 0.55);
+        cairo_fill(cr);
+    }
+}
+
 void paintBottomLine(cairo_t* cr, int w, int h, int) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.3, 0.3, 0);
@@ -370,6 +379,7 @@ std::vector<ArtFamily> hudArt() {
             {"res/hud/btn_levelup.png", {300, 110}, paintLevelUpButton},
             {"res/hud/tip_bubble.png", {220, 110}, paintTipBubble},
             {"res/hud/bin.png", {130, 130}, paintBin},
+            {"res/hud/line_top.png", {1080, 14}, paintTopLine},
             {"res/hud/line_warning.png", {1080, 14}, paintWarningLine},
             {"res/hud/line_bottom.png", {1080, 14}, paintBottomLine},
             {"res/hud/warn_band.png", {1080, 240}, paintWarnBand},

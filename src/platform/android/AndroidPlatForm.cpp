@@ -2,6 +2,10 @@
 
 #include "platform/android/HostActivity.h"
 
-void AndroidPlatForm::playAD() { HostActivity::showRewardVideoAd(); }
+void AndroidPlatForm::playAD() {
+    HostActivity::showRewardVideoAd();
+}
 
-bool AndroidPlatForm::adIsReady() { return HostActivity::isAdReady(); }
+bool AndroidPlatForm::adIsReady() {
+    return HostActivity::isAdReady();
+}

@@ -16,9 +16,9 @@ namespace {
 
 constexpr jint kJniVersion = JNI_VERSION_1_6;
 
-// Written by JNI_OnLoad before Java can call in or any game thread can ask, so
-// plain reads are safe afterwards; the VM pointer is atomic for the desktop
-// case where nothing ever loads us.
+// Set by JNI_OnLoad and published by its last store, the VM pointer's
+// (release): a thread that reads the VM (acquire) sees the rest. Without a VM
+// (a desktop run nobody loaded) every call does nothing.
 std::atomic<JavaVM*> g_vm{nullptr};
 jclass g_activity = nullptr;  // global reference
 jmethodID g_showRewardVideoAd = nullptr;
@@ -67,7 +67,9 @@ bool clearException(JNIEnv* env, const char* method, std::atomic<bool>& reported
 jmethodID findStatic(JNIEnv* env, const char* name, const char* signature) {
     jmethodID id = env->GetStaticMethodID(g_activity, name, signature);
     if (env->ExceptionCheck()) env->ExceptionClear();  // NoSuchMethodError
-    if (!id) sky::logError(std::string("JNI: GameActivity has no static ") + name + signature + "; calls to it do nothing");
+    if (!id)
+        sky::logError(std::string("JNI: GameActivity has no static ") + name + signature +
+                      "; calls to it do nothing");
     return id;
 }
 
@@ -120,11 +122,13 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     jclass local = env->FindClass(HostActivity::CLASS_NAME);
     if (!local) {
         env->ExceptionClear();
-        sky::logError(std::string("JNI: class ") + HostActivity::CLASS_NAME + " not found; the game cannot start");
+        sky::logError(std::string("JNI: class ") + HostActivity::CLASS_NAME +
+                      " not found; the game cannot start");
         return JNI_ERR;
     }
     const JNINativeMethod natives[] = {
-        {const_cast<char*>("callC"), const_cast<char*>("(Ljava/lang/String;)V"), reinterpret_cast<void*>(&callC)},
+        {const_cast<char*>("callC"), const_cast<char*>("(Ljava/lang/String;)V"),
+         reinterpret_cast<void*>(&callC)},
     };
     if (env->RegisterNatives(local, natives, 1) != JNI_OK) {
         env->ExceptionClear();

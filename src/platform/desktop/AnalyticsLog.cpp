@@ -32,8 +32,11 @@ void AnalyticsLog::append(const std::string& name, const MyJson& payload) {
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
     // Texts from outside may hold broken UTF-8: replaced, never thrown on.
-    const auto text = [](const MyJson& value) { return value.dump(-1, ' ', false, MyJson::error_handler_t::replace); };
-    m_out << "{\"name\":" << text(MyJson(name)) << ",\"time\":" << ms << ",\"payload\":" << text(payload) << "}\n";
+    const auto text = [](const MyJson& value) {
+        return value.dump(-1, ' ', false, MyJson::error_handler_t::replace);
+    };
+    m_out << "{\"name\":" << text(MyJson(name)) << ",\"time\":" << ms << ",\"payload\":" << text(payload)
+          << "}\n";
     m_out.flush();
     if (!m_out) {
         m_failed = true;

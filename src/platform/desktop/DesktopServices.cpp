@@ -3,24 +3,33 @@
 namespace {
 
 bool parseAds(const std::string& value, AdsBehaviour* ads) {
-    if (value == "ready") *ads = AdsBehaviour::Ready;
-    else if (value == "slow") *ads = AdsBehaviour::Slow;
-    else if (value == "none") *ads = AdsBehaviour::None;
-    else if (value == "fail") *ads = AdsBehaviour::Fail;
-    else return false;
+    if (value == "ready")
+        *ads = AdsBehaviour::Ready;
+    else if (value == "slow")
+        *ads = AdsBehaviour::Slow;
+    else if (value == "none")
+        *ads = AdsBehaviour::None;
+    else if (value == "fail")
+        *ads = AdsBehaviour::Fail;
+    else
+        return false;
     return true;
 }
 
 bool parseStore(const std::string& value, StoreBehaviour* store) {
-    if (value == "ok") *store = StoreBehaviour::Ok;
-    else if (value == "fail") *store = StoreBehaviour::Fail;
-    else return false;
+    if (value == "ok")
+        *store = StoreBehaviour::Ok;
+    else if (value == "fail")
+        *store = StoreBehaviour::Fail;
+    else
+        return false;
     return true;
 }
 
 }  // namespace
 
-bool takeDesktopServiceOptions(std::vector<std::string>* args, DesktopServices* services, std::string* error) {
+bool takeDesktopServiceOptions(std::vector<std::string>* args, DesktopServices* services,
+                               std::string* error) {
     std::vector<std::string> rest;
     for (size_t i = 0; i < args->size(); ++i) {
         const std::string& name = (*args)[i];

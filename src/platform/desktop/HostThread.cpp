@@ -14,7 +14,8 @@ HostThread::~HostThread() {
 }
 
 void HostThread::call(std::function<void()> fn) {
-    SKY_ASSERT(std::this_thread::get_id() != m_thread.get_id(), "a host function cannot wait for its own thread");
+    SKY_ASSERT(std::this_thread::get_id() != m_thread.get_id(),
+               "a host function cannot wait for its own thread");
     std::unique_lock<std::mutex> lock(m_mutex);
     // One call at a time: wait for the slot, hand the function over, wait for its end.
     m_wake.wait(lock, [this] { return !m_next && m_started == m_finished; });

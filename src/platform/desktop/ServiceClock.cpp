@@ -3,7 +3,9 @@
 #include "scene/Director.h"
 #include "scene/Scene.h"
 
-ServiceClock::ServiceClock() : m_node(sky::Node::create()) { m_node->setName("serviceClock"); }
+ServiceClock::ServiceClock() : m_node(sky::Node::create()) {
+    m_node->setName("serviceClock");
+}
 
 ServiceClock::~ServiceClock() {
     m_node->unscheduleAllTimers();
@@ -16,9 +18,14 @@ void ServiceClock::after(const std::string& name, float seconds, std::function<v
         m_node->removeFromParent();
         scene->addChild(m_node);
     }
-    m_node->scheduleOnce(name, [fn = std::move(fn)](float) { fn(); }, seconds);
+    m_node->scheduleOnce(
+        name, [fn = std::move(fn)](float) { fn(); }, seconds);
 }
 
-void ServiceClock::cancel(const std::string& name) { m_node->unschedule(name); }
+void ServiceClock::cancel(const std::string& name) {
+    m_node->unschedule(name);
+}
 
-bool ServiceClock::isArmed(const std::string& name) const { return m_node->isScheduled(name); }
+bool ServiceClock::isArmed(const std::string& name) const {
+    return m_node->isScheduled(name);
+}

@@ -21,9 +21,8 @@ bool SimulatedStore::knows(const std::string& productId) const {
 }
 
 void SimulatedStore::requestProducts() {
-    m_clock.after("storeRequest", REQUEST_SECONDS, [this] {
-        m_host.call([this] { m_iap.onRequestProductsFinish(); });
-    });
+    m_clock.after("storeRequest", REQUEST_SECONDS,
+                  [this] { m_host.call([this] { m_iap.onRequestProductsFinish(); }); });
 }
 
 void SimulatedStore::pay(const std::string& productId) {
@@ -41,7 +40,8 @@ void SimulatedStore::finishPayment(const std::string& productId) {
     std::string noOrder, noTime;
     if (!knows(productId)) {
         std::string message = "Unknown product";
-        m_host.call([&] { m_iap.onPay(product, IAPPaymentFailed, 1, UNKNOWN_PRODUCT, message, noOrder, noTime); });
+        m_host.call(
+            [&] { m_iap.onPay(product, IAPPaymentFailed, 1, UNKNOWN_PRODUCT, message, noOrder, noTime); });
         return;
     }
     if (m_behaviour == StoreBehaviour::Fail) {

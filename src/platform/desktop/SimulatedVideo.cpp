@@ -45,8 +45,8 @@ void SimulatedVideo::play() {
     m_loaded = false;
     m_playing = true;
     if (m_overlay) {
-        m_shown = sky::RefPtr<VideoOverlay>(
-            VideoOverlay::show(VIDEO_SECONDS, [this] { watched(); }, [this] { closedEarly(); }));
+        m_shown = sky::RefPtr<VideoOverlay>(VideoOverlay::show(
+            VIDEO_SECONDS, [this] { watched(); }, [this] { closedEarly(); }));
         if (m_shown) return;
     }
     m_clock.after("adPlay", VIDEO_SECONDS, [this] { watched(); });
@@ -61,5 +61,6 @@ void SimulatedVideo::watched() {
 void SimulatedVideo::closedEarly() {
     m_playing = false;
     m_shown.reset();
-    m_host.call([] { PlatFormBridge::getInstance()->onAdPlayError(CLOSED_EARLY, "Closed before the reward"); });
+    m_host.call(
+        [] { PlatFormBridge::getInstance()->onAdPlayError(CLOSED_EARLY, "Closed before the reward"); });
 }

@@ -24,10 +24,12 @@ sky::RefPtr<sky::Layout> filledBox(sky::Size size, sky::Color4B color) {
 
 }  // namespace
 
-VideoOverlay* VideoOverlay::show(float seconds, std::function<void()> finished, std::function<void()> closed) {
+VideoOverlay* VideoOverlay::show(float seconds, std::function<void()> finished,
+                                 std::function<void()> closed) {
     sky::Scene* scene = sky::Director::instance().getRunningScene();
     if (!scene) return nullptr;
-    sky::RefPtr<VideoOverlay> overlay = sky::make<VideoOverlay>(seconds, std::move(finished), std::move(closed));
+    sky::RefPtr<VideoOverlay> overlay =
+        sky::make<VideoOverlay>(seconds, std::move(finished), std::move(closed));
     scene->addChild(overlay, ZORDER);
     overlay->scheduleUpdate();
     return overlay.get();

@@ -19,7 +19,7 @@
 namespace sky {
 class Button;
 class Text;
-}
+}  // namespace sky
 
 class VideoOverlay : public sky::Layout {
 public:
@@ -53,7 +53,7 @@ private:
     std::function<void()> m_finished;
     std::function<void()> m_closed;
     bool m_ended = false;
-    sky::Text* m_countdown = nullptr;   // children of this tree
+    sky::Text* m_countdown = nullptr;  // children of this tree
     sky::Layout* m_progress = nullptr;
     sky::Button* m_close = nullptr;
     float m_progressWidth = 0.f;

@@ -1,0 +1,4 @@
+#include "board/TowerItemBase.h"
+
+// Out of line so that the vtable lives in one object file.
+TowerItemBase::~TowerItemBase() = default;

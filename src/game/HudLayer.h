@@ -1,0 +1,101 @@
+// The play screen's frame (view 110, z-order 10): the top bar with the level
+// badge, the experience bar and the coin and star counters; the bottom bar with
+// the shop, the one-tap purchase, the garbage bin, the money box and the
+// settings; the three lines of the battle field and the warning band. It builds
+// the fifteen board slots from the placeholders of its layout, plays the short
+// effects of the battle (coins, hit sparks, death strokes, level change) and
+// answers where its lines, battle field, bin and UFO button are.
+//
+// Space: the layer is full screen at the world origin and its layout root sits
+// at the layer's origin, so layout positions are world positions.
+//
+// Ownership: ViewMgr keeps the layer; the layer owns its layout (slots and
+// effects included). The slots are listed by TowerFootMgr.
+//
+// Thread rule: game thread only.
+#pragma once
+
+#include <string>
+
+#include "base/Geometry.h"
+#include "game/ViewBase.h"
+
+namespace sky {
+class Button;
+class Layout;
+class Node;
+class Sprite;
+class Text;
+}  // namespace sky
+
+class HudLayer : public ViewBase {
+public:
+    static constexpr int ZORDER = 10;
+    static constexpr int IDLETOWERFOOTCOUNT = 10;
+    static constexpr int ACTIVETOWERFOOTCOUNT = 5;
+    static constexpr int ANIMLAYOUTZORDER = 100;
+    static constexpr int COINDOWNTAG = 10;
+    static constexpr float WARNINGCHECKINTERVAL = 0.1f;  ///< seconds
+
+    HudLayer() = default;
+
+    /// Loads "layer/HudLayer.csb" of the current layout folder and builds the
+    /// slots; false (logged) without the layout.
+    bool init();
+    void enter() override;
+    void exit() override;
+    void onNotify(void* sender, int id, void* data) override;
+
+    /// The marker of the top line (0), the warning line (1) or the bottom line
+    /// (any other value); the battle puts its lines where these are.
+    const sky::Node* getPhysicsLine(int which) const;
+    /// The battle field for touches.
+    sky::Layout* getBattleTouchArea() const { return m_battleTouchArea; }
+    sky::Sprite* getGarbage() const { return m_garbage; }
+    /// The button of the UFO while one flies over this layer, else null.
+    sky::Button* getUFO() const;
+
+    /// Shows or hides the warning indicator; a call that changes nothing does nothing.
+    void showWarningAnim(bool show);
+    bool isWarningShown() const;
+
+    const char* typeName() const override { return "HudLayer"; }
+
+private:
+    void initUI();
+    void initLevelModel();
+    void addTowerFoot();
+    void addBtnListener();
+    void addObserver();
+    void remObserver();
+
+    void updateLevel();
+    void updateStar();
+    void updateCoin();
+
+    void checkWarningLine();
+    void warningLineCheckCallBack();
+
+    void showCoinDownAnim(bool on);
+    void addObstacleDeadCoinAnim(sky::Vec2 point, bool toCoinCounter);
+    void addCollideStar(sky::Vec2 point);
+    void addObstacleDeadAnim(sky::Vec2 point, int imageIndex);
+    void showLevelChangeAnim();
+
+    sky::Node* find(const std::string& name) const;
+
+    sky::Text* m_levelText = nullptr;
+    sky::Text* m_dollarText = nullptr;
+    sky::Text* m_starText = nullptr;
+    sky::Node* m_levelBadge = nullptr;
+    sky::Text* m_levelBadgeNumber = nullptr;
+    sky::Node* m_animLayout = nullptr;
+    sky::Node* m_obstacleDeadAnimLayout = nullptr;
+    sky::Node* m_warningNode = nullptr;
+    sky::Node* m_lines[3] = {nullptr, nullptr, nullptr};
+    sky::Layout* m_battleTouchArea = nullptr;
+    sky::Sprite* m_garbage = nullptr;
+    sky::Vec2 m_coinTarget;      // world
+    sky::Vec2 m_moneyBoxTarget;  // world
+    const std::string m_warningCheckName = "checkWarningLine";
+};

@@ -1,0 +1,288 @@
+// The HUD on the booted game: its counters, the warning indicator and its
+// check, the battle effects, the level change, and where its parts stand on
+// each screen class.
+#include "game/HudLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "GameHarness.h"
+#include "battle/Bullet.h"
+#include "battle/Obstacle.h"
+#include "battle/ObstacleDeadCoin.h"
+#include "battle/ObstacleKinds.h"
+#include "battle/ObstacleMgr.h"
+#include "battle/PhysicsLayer.h"
+#include "battle/WarnLineAnimMgr.h"
+#include "board/TowerFootMgr.h"
+#include "data/User.h"
+#include "game/GameData.h"
+#include "game/GameEvent.h"
+#include "game/GameSubject.h"
+#include "game/LayerLibrary.h"
+#include "game/NodeUtils.h"
+#include "scene/Director.h"
+#include "scene/Sprite.h"
+#include "ui/Layout.h"
+#include "ui/ParticleEmitter.h"
+#include "ui/Text.h"
+
+namespace {
+
+using skytest::GameHarness;
+
+sky::Vec2 worldOf(const sky::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
+
+class HudTest : public ::testing::Test {
+protected:
+    void SetUp() override { boot({1080.f, 1920.f}); }
+    void boot(sky::Size frame) {
+        GameHarness::Options options;
+        options.frame = frame;
+        game = std::make_unique<GameHarness>(options);
+        ASSERT_TRUE(game->launch());
+        game->step();
+        hud = LayerLibrary::getHudLayer();
+        ASSERT_NE(hud, nullptr);
+    }
+
+    std::string text(const char* name) const { return static_cast<sky::Text*>(node(name))->getString(); }
+    sky::Node* node(const std::string& name) const {
+        sky::Node* found = game->findNode(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static void send(int id, void* data) { GameSubject::getInstance()->notify(nullptr, id, data); }
+
+    /// A still obstacle in the battle list with its centre at `position`.
+    static Obstacle* obstacleAt(sky::Vec2 position) {
+        sky::RefPtr<Obstacle> obstacle = makeObstacle(2);
+        ObstacleInfo info;
+        info.type = 2;
+        info.scale = 0.6f;
+        info.life = BigNum("1000000");
+        obstacle->setInfo(info);
+        obstacle->setPosition(position);
+        obstacle->active();
+        ObstacleMgr::getIntance()->receiveNewObstacles({obstacle});
+        ObstacleMgr::getIntance()->obstacleInBattle(obstacle.get());
+        return obstacle.get();
+    }
+
+    std::unique_ptr<GameHarness> game;
+    HudLayer* hud = nullptr;
+};
+
+TEST_F(HudTest, CountersFollowThePlayersRecord) {
+    EXPECT_EQ(text("levelText"), "Lv.1");
+    EXPECT_EQ(text("dollarText"), "$800");
+    EXPECT_EQ(text("starText"), "30");
+
+    game->user().setCoin(BigNum("1234567"));
+    game->user().setStarCount(12345);
+    EXPECT_EQ(text("dollarText"), "$1,234K");
+    EXPECT_EQ(text("starText"), "12,345");
+}
+
+TEST_F(HudTest, ALevelChangeFliesANewBadgeHomeThenUpdatesTheLabel) {
+    sky::Node* effects = node("animLayout");
+    const sky::Node* badge = node("levelBadge");
+    const size_t before = effects->getChildrenCount();
+    game->user().setLevel(7);
+    ASSERT_EQ(effects->getChildrenCount(), before + 1);
+    sky::Node* flyer = effects->getChildren().back().get();
+    EXPECT_FALSE(flyer->isVisible());
+    EXPECT_FLOAT_EQ(flyer->getScale(), 5.f);
+    EXPECT_EQ(text("levelText"), "Lv.1") << "the label waits for the badge";
+
+    game->stepSeconds(0.3);
+    EXPECT_TRUE(flyer->isVisible());
+    game->stepSeconds(1.0);
+    EXPECT_EQ(effects->getChildrenCount(), before);
+    EXPECT_EQ(text("levelText"), "Lv.7");
+    EXPECT_EQ(static_cast<const sky::Text*>(badge->getChildren().back().get())->getString(), "7");
+}
+
+TEST_F(HudTest, TheWarningShowsOnAnObstacleAtTheLineAndItsCheckEndsIt) {
+    const sky::Node* warning = node("warningNode");
+    const sky::Node* band = node("btmMask");
+    EXPECT_FALSE(warning->isVisible());
+    const float lineY = worldOf(hud->getPhysicsLine(1)).y;
+
+    // Touching the warning line raises the warning through the battle's contacts.
+    Obstacle* obstacle = obstacleAt({540.f, lineY});
+    game->step(2);
+    ASSERT_TRUE(warning->isVisible());
+    EXPECT_TRUE(band->isVisible());
+    EXPECT_TRUE(hud->isScheduled("checkWarningLine"));
+    game->stepSeconds(0.15);
+    bool again = true;  // a second warning does not restart the band
+    send(GameEvent::WarningStateChanged, &again);
+    game->stepSeconds(0.1);
+    EXPECT_FLOAT_EQ(band->getScaleY(), 1.f);
+    game->stepSeconds(0.5);
+    EXPECT_TRUE(warning->isVisible()) << "still below the line plus its radius";
+
+    obstacle->setPosition(540.f, lineY + obstacle->getObstacleHeight() + 1.f);
+    game->stepSeconds(0.15);
+    EXPECT_FALSE(warning->isVisible());
+    EXPECT_FALSE(band->isVisible());
+    EXPECT_FALSE(hud->isScheduled("checkWarningLine"));
+
+    // With no obstacle left the first check ends it; a game over ends it at once.
+    obstacle->dead(false);
+    send(GameEvent::WarningStateChanged, &again);
+    EXPECT_TRUE(warning->isVisible());
+    game->stepSeconds(0.15);
+    EXPECT_FALSE(warning->isVisible());
+    send(GameEvent::WarningStateChanged, &again);
+    bool gameOver = false;
+    send(GameEvent::WarningStateChanged, &gameOver);
+    EXPECT_FALSE(warning->isVisible());
+}
+
+TEST_F(HudTest, HitSparksAndDeathStrokesPlayWhereTheyHappenAndGo) {
+    sky::Node* effects = node("animLayout");
+    sky::Node* strokes = node("obstacleDeadAnimLayout");
+    const size_t effectsBefore = effects->getChildrenCount();
+
+    sky::Vec2 hit{300.f, 1200.f};
+    send(GameEvent::BulletHit, &hit);
+    ASSERT_EQ(effects->getChildrenCount(), effectsBefore + 1);
+    const auto* spark = static_cast<const sky::Sprite*>(effects->getChildren().back().get());
+    EXPECT_EQ(spark->getImage(), "res/bullet/blast.png");
+    EXPECT_EQ(worldOf(spark), hit);
+    EXPECT_FLOAT_EQ(spark->getScale(), 0.5f);
+    EXPECT_GE(spark->getRotation(), 0.f);
+    EXPECT_LE(spark->getRotation(), 90.f);
+    EXPECT_EQ(spark->getRotation(), static_cast<float>(static_cast<int>(spark->getRotation())));
+
+    ObstacleDeadData dead{{700.f, 1100.f}, 3};
+    send(GameEvent::ObstacleDead, &dead);
+    ASSERT_EQ(strokes->getChildrenCount(), 1u);
+    const auto* stroke = static_cast<const sky::Sprite*>(strokes->getChildren().back().get());
+    EXPECT_EQ(stroke->getImage(), "res/obstacle/stroke_3.png");
+    EXPECT_EQ(worldOf(stroke), dead.position);
+
+    game->stepSeconds(0.4);
+    EXPECT_EQ(effects->getChildrenCount(), effectsBefore);
+    EXPECT_EQ(strokes->getChildrenCount(), 0u);
+}
+
+TEST_F(HudTest, CoinsFlyToTheCounterOrToTheMoneyBoxAndTheShowerToggles) {
+    sky::Node* effects = node("animLayout");
+    const size_t before = effects->getChildrenCount();
+    const sky::Vec2 counter{540.f, worldOf(node("dollarText")).y};
+    const sky::Vec2 moneyBox = worldOf(node("moneyBoxBtn"));
+    for (bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "destroyed by fire" : "cleared away");
+        ObstacleCoinDropData drop{{400.f, 1300.f}, killed};
+        send(GameEvent::ObstacleCoinDrop, &drop);
+        ASSERT_EQ(effects->getChildrenCount(), before + 1);
+        auto* coins = dynamic_cast<ObstacleDeadCoin*>(effects->getChildren().back().get());
+        ASSERT_NE(coins, nullptr);
+        EXPECT_EQ(worldOf(coins), drop.position);
+        const sky::Vec2 target = coins->convertToWorldSpace(coins->getTargetPos());
+        const sky::Vec2 expected = killed ? counter : moneyBox;
+        EXPECT_NEAR(target.x, expected.x, 0.01f);
+        EXPECT_NEAR(target.y, expected.y, 0.01f);
+        game->stepSeconds(0.8);
+        EXPECT_EQ(effects->getChildrenCount(), before) << "the burst removes itself";
+    }
+
+    bool on = true, off = false;
+    send(GameEvent::CoinBuffChanged, &on);
+    send(GameEvent::CoinBuffChanged, &on);
+    sky::Node* shower = effects->getChildByTag(HudLayer::COINDOWNTAG);
+    ASSERT_NE(shower, nullptr);
+    EXPECT_EQ(effects->getChildrenCount(), before + 1);
+    EXPECT_NE(dynamic_cast<sky::ParticleEmitter*>(shower), nullptr);
+    send(GameEvent::CoinBuffChanged, &off);
+    EXPECT_EQ(effects->getChildByTag(HudLayer::COINDOWNTAG), nullptr);
+}
+
+TEST_F(HudTest, AFullPageHidesTheHudUntilItCloses) {
+    send(GameEvent::FullPageOpened, nullptr);
+    EXPECT_FALSE(hud->isVisible());
+    send(GameEvent::FullPageClosed, nullptr);
+    EXPECT_TRUE(hud->isVisible());
+}
+
+// Every screen class: the battle takes its lines from the HUD, and everything a
+// player reads or touches lies on the screen, in the order a player expects.
+class HudScreenTest : public HudTest, public ::testing::WithParamInterface<sky::Size> {
+protected:
+    void SetUp() override { boot(GetParam()); }
+
+    /// The world box of a node, as drawn.
+    static sky::Rect worldBox(const sky::Node* n) {
+        const sky::Size s = n->getContentSize();
+        const sky::Vec2 a = n->convertToWorldSpace({0.f, 0.f});
+        const sky::Vec2 b = n->convertToWorldSpace({s.width, s.height});
+        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+    }
+};
+
+TEST_P(HudScreenTest, LinesBoardAndButtonsStandOnTheScreenInOrder) {
+    const sky::Size screen = sky::Director::instance().getVisibleSize();
+    PhysicsLayer* physics = LayerLibrary::getPhysicsLayer();
+    ASSERT_NE(physics, nullptr);
+    float lineY[3];
+    for (int i = 0; i < 3; ++i) {
+        lineY[i] = worldOf(hud->getPhysicsLine(i)).y;
+        EXPECT_FLOAT_EQ(worldOf(physics->getLine(i)).y, lineY[i]) << "line " << i;
+    }
+    EXPECT_FLOAT_EQ(Bullet::TOPY, lineY[0]);
+    EXPECT_FLOAT_EQ(Bullet::BTMY, lineY[2]);
+    EXPECT_GT(lineY[0], lineY[1]);
+    EXPECT_GT(lineY[1], lineY[2]);
+    // Obstacles appear above the top line and wait there first.
+    const float spawnBottom = screen.height - (game->data().screenRatioIndex == 0 ? 321.f : 221.f);
+    EXPECT_LT(lineY[0] + 15.f, spawnBottom);
+
+    const sky::Rect field = worldBox(hud->getBattleTouchArea());
+    EXPECT_FLOAT_EQ(field.minY(), lineY[2]);
+    EXPECT_FLOAT_EQ(field.maxY(), lineY[0]);
+    EXPECT_FLOAT_EQ(field.size.width, screen.width);
+
+    const char* onScreen[] = {"levelBadge", "levelText", "progressBg", "dollarText", "coinBg", "starText", "plusBtn",
+                              "storeBtn", "clickTower", "turretCoinText", "grabageGrayBg", "moneyBoxBtn", "setBtn",
+                              "topBar", "bottomBar"};
+    const sky::Rect visible{{-0.5f, -60.f}, {screen.width + 1.f, screen.height + 180.f}};  // bars run past the edges
+    for (const char* name : onScreen) {
+        const sky::Rect box = worldBox(node(name));
+        EXPECT_TRUE(visible.contains(box.origin) && visible.contains({box.maxX(), box.maxY()})) << name;
+        if (std::string(name) != "topBar" && std::string(name) != "bottomBar") {
+            EXPECT_GE(box.minY(), 0.f) << name;
+            EXPECT_LE(box.maxY(), screen.height) << name;
+        }
+    }
+    EXPECT_GE(worldBox(node("topBar")).maxY(), screen.height) << "the top bar reaches the top edge";
+    EXPECT_LE(worldBox(node("bottomBar")).minY(), 0.f);
+
+    // The board: under the bottom line, over the bottom bar, nothing cut off.
+    const std::vector<TowerFoot*>& slots = TowerFootMgr::getInstance()->getAllTowerFoot();
+    const float barTop = worldBox(node("bottomBar")).maxY();
+    for (const TowerFoot* foot : slots) {
+        const sky::Rect box = worldBox(NodeUtils::getNodeFromNode(foot, "towerFootBg"));
+        EXPECT_LE(box.maxY(), lineY[2]) << foot->getSlotIndex();
+        EXPECT_GE(box.minY(), barTop - 1.f) << foot->getSlotIndex();
+        EXPECT_GE(box.minX(), 0.f);
+        EXPECT_LE(box.maxX(), screen.width);
+    }
+    EXPECT_EQ(hud->getGarbage(), node("grabageGrayBg"));
+    EXPECT_EQ(hud->getUFO(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenClasses, HudScreenTest,
+                         ::testing::Values(sky::Size{1080.f, 2400.f}, sky::Size{1080.f, 1920.f},
+                                           sky::Size{1080.f, 1436.f}),
+                         [](const ::testing::TestParamInfo<sky::Size>& info) {
+                             return "Frame1080x" + std::to_string(static_cast<int>(info.param.height));
+                         });
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The game side of the JVM test: the JNI glue's library plus the natives of
+// com.skymerge.test.GameProbe, through which the Java test drives the game
+// thread and reads what the game heard. The default platform stays in place,
+// so videos go through AndroidPlatForm to GameActivity.
+#include <jni.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/Log.h"
+#include "game/GameEvent.h"
+#include "game/GameSubject.h"
+#include "game/VexObserver.h"
+#include "platform/ADMgr.h"
+#include "platform/android/HostActivity.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+
+namespace {
+
+class Heard : public VexObserver {
+public:
+    Heard() {
+        for (int id : kIds) GameSubject::getInstance()->addObserver(id, this);
+    }
+    void onNotify(void*, int id, void*) override { ids.push_back(id); }
+    std::vector<int> ids;
+
+private:
+    static constexpr int kIds[] = {
+        0, AdLoaded, AdLoadFailed, MoneyBoxAdDone, MoneyBoxAdFailed, UFORewardAdDone, UFORewardAdFailed};
+};
+
+Heard* g_heard = nullptr;                    // game thread (the Java test's main thread)
+std::vector<std::string>* g_logs = nullptr;  // under the log's own lock
+
+jstring text(JNIEnv* env, const std::string& s) {
+    return env->NewStringUTF(s.c_str());
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_skymerge_test_GameProbe_boot(JNIEnv*, jclass) {
+    g_logs = new std::vector<std::string>();
+    sky::setLogSink([](sky::LogLevel, const std::string& line) { g_logs->push_back(line); });
+    sky::Director& director = sky::Director::instance();
+    director.reset();
+    director.runScene(sky::Scene::create());
+    g_heard = new Heard();  // lives as long as the JVM: the bus keeps its pointer
+}
+
+JNIEXPORT void JNICALL Java_com_skymerge_test_GameProbe_step(JNIEnv*, jclass, jint frames) {
+    for (int i = 0; i < frames; ++i) sky::Director::instance().step(1.f / 60.f);
+}
+
+JNIEXPORT jboolean JNICALL Java_com_skymerge_test_GameProbe_playAd(JNIEnv*, jclass, jint source) {
+    return ADMgr::getInstance()->playAD(static_cast<ADSource>(source)) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jint JNICALL Java_com_skymerge_test_GameProbe_adState(JNIEnv*, jclass) {
+    return ADMgr::getInstance()->getState();
+}
+
+JNIEXPORT jstring JNICALL Java_com_skymerge_test_GameProbe_heard(JNIEnv* env, jclass) {
+    std::string out;
+    for (int id : g_heard->ids) out += (out.empty() ? "" : ",") + std::to_string(id);
+    return text(env, out);
+}
+
+JNIEXPORT jstring JNICALL Java_com_skymerge_test_GameProbe_logs(JNIEnv* env, jclass) {
+    std::string out;
+    for (const std::string& line : *g_logs) out += line + "\n";
+    return text(env, out);
+}
+
+JNIEXPORT jboolean JNICALL Java_com_skymerge_test_GameProbe_readyFromNativeThread(JNIEnv*, jclass) {
+    bool ready = false;
+    std::thread native([&ready] { ready = HostActivity::isAdReady(); });
+    native.join();
+    return ready ? JNI_TRUE : JNI_FALSE;
+}
+
+}  // extern "C"
