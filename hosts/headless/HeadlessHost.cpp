@@ -24,7 +24,7 @@ bool saveScreenshot(Offscreen& target, const std::string& file) {
 }
 }  // namespace
 
-int HeadlessHost::run(const HostOptions& options) {
+int HeadlessHost::run(const HostOptions& options, RunCompanion* companion) {
     HeadlessHost host(setUpRuntime(options));
     Director& director = Director::instance();
 
@@ -48,13 +48,17 @@ int HeadlessHost::run(const HostOptions& options) {
     auto wallStart = std::chrono::steady_clock::now();
     if (lifecycle.launch()) {
         director.setRenderer(&nullRenderer);
-        status = host.loop(options, shot.get());
+        if (companion) companion->launched();
+        status = host.loop(options, shot.get(), companion);
     } else {
         std::fprintf(stderr, "skymerge-headless: the application did not start\n");
         status = 1;
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     size_t nodes = director.getRunningScene() ? director.getRunningScene()->countNodes() : 0;
+    const std::string companionLines = companion && lifecycle.isLaunched()
+                                           ? companion->finish(host.m_gameTime, wall, host.m_steps)
+                                           : std::string();
     lifecycle.terminate();
 
     std::printf(
@@ -66,6 +70,7 @@ int HeadlessHost::run(const HostOptions& options) {
                                         nullRenderer.counts().texts));
     std::string summary = app->runSummary();
     if (!summary.empty()) std::printf("%s\n", summary.c_str());
+    if (!companionLines.empty()) std::printf("%s\n", companionLines.c_str());
     if (shot && status == 0) std::printf("screenshot: %s\n", options.screenshot.c_str());
 
     director.reset();  // the scene and the handlers may point into the application
@@ -75,7 +80,7 @@ int HeadlessHost::run(const HostOptions& options) {
     return status;
 }
 
-int HeadlessHost::loop(const HostOptions& options, Offscreen* shot) {
+int HeadlessHost::loop(const HostOptions& options, Offscreen* shot, RunCompanion* companion) {
     Director& director = Director::instance();
     const double seconds = options.seconds.value_or(kDefaultSeconds);
     const double shotAt = options.at.value_or(seconds);
@@ -89,11 +94,14 @@ int HeadlessHost::loop(const HostOptions& options, Offscreen* shot) {
         }
         if (m_gameTime + 1e-9 >= seconds) break;
         float dt = director.getAnimationInterval();
-        if (m_animating) {
+        const bool stepping = m_animating;
+        if (stepping) {
+            if (companion) companion->beforeFrame(dt);
             director.step(dt);
             ++m_steps;
         }
         m_gameTime += dt;
+        if (stepping && companion) companion->afterFrame(m_gameTime);
     }
     if (shot && !shotTaken && !saveScreenshot(*shot, options.screenshot)) status = 1;  // quit early
     return status;

@@ -16,10 +16,28 @@ namespace sky {
 
 class Offscreen;
 
+/// Rides along a headless run (the bot and its report): told once the game
+/// has launched, around every stepped frame, and when the run ends while the
+/// game still runs. Not called for frames skipped in the background.
+class RunCompanion {
+public:
+    virtual ~RunCompanion() = default;
+    virtual void launched() {}
+    /// `dt` in seconds, the step about to be taken.
+    virtual void beforeFrame(float /*dt*/) {}
+    /// `gameSeconds` covered by the run so far, this frame included.
+    virtual void afterFrame(double /*gameSeconds*/) {}
+    /// Lines printed after the host's own summary (may be empty).
+    virtual std::string finish(double /*gameSeconds*/, double /*wallSeconds*/, uint64_t /*frames*/) {
+        return std::string();
+    }
+};
+
 class HeadlessHost final : public Host {
 public:
-    /// Runs a whole session and returns the process exit code.
-    static int run(const HostOptions& options);
+    /// Runs a whole session and returns the process exit code. The companion,
+    /// if any, is the caller's and must outlive the call.
+    static int run(const HostOptions& options, RunCompanion* companion = nullptr);
 
     const std::string& dataDir() const override { return m_dataDir; }
     /// Nothing is shown, so the overlay has nowhere to go.
@@ -32,7 +50,7 @@ public:
 private:
     explicit HeadlessHost(std::string dataDir) : m_dataDir(std::move(dataDir)) {}
     /// Steps until --seconds of game time or a quit; the exit status.
-    int loop(const HostOptions& options, Offscreen* shot);
+    int loop(const HostOptions& options, Offscreen* shot, RunCompanion* companion);
 
     std::string m_dataDir;
     uint64_t m_steps = 0;

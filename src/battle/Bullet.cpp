@@ -87,7 +87,7 @@ void Bullet::addBody() {
         shape = sky::Shape::box(size);
         m_info.shape = 1;
     }
-    if (!m_body || !sameShape(shape, m_bodyShape)) {
+    if (!m_body || !sameShape(shape, m_bodyShape) || m_bodyKeepsSpeed != KEEPSPEED) {
         sky::BodyDef def;
         def.type = sky::BodyType::Dynamic;
         def.shape = shape;
@@ -105,6 +105,7 @@ void Bullet::addBody() {
         if (m_body) setPhysicsBody(nullptr);
         m_body = sky::PhysicsBody::create(def);
         m_bodyShape = shape;
+        m_bodyKeepsSpeed = KEEPSPEED;
     }
     const float speed = m_info.speed * (GameData::getInstance()->bulletSpeedFactor + 1.f);
     m_body->setVelocity(sky::Vec2{std::sin(m_info.angle), std::cos(m_info.angle)} * speed);

@@ -34,9 +34,9 @@ public:
     /// World y of the top and of the bottom line; the physics layer sets them.
     static float TOPY;
     static float BTMY;
-    /// Whether bodies restore their launch speed after every physics step (so
-    /// that only a bullet really pinched between bodies is ever slowed). On by
-    /// default; the battle measurements switch it to compare.
+    /// Whether bullet bodies restore their launch speed after every physics
+    /// step (PhysicsWorld's keep-speed). The battle measurements switch it to
+    /// compare; a change applies from each bullet's next flight.
     static bool KEEPSPEED;
 
     /// Loads "model/Bullet.csb" of the current layout folder and comes hidden;
@@ -89,6 +89,7 @@ private:
     sky::Node* m_head = nullptr;
     sky::RefPtr<sky::PhysicsBody> m_body;
     sky::Shape m_bodyShape;
+    bool m_bodyKeepsSpeed = false;
     float m_pendingRotation = m_rotationInvalid;
     bool m_flying = false;
     bool m_queued = false;

@@ -31,6 +31,13 @@ std::string aircraftImage(int level) {
 }
 
 User& user() { return *GameMgr::getInstance()->getUser(); }
+
+/// Rewrites the saved list only when the slot's entry changes, so restoring the
+/// board at start writes nothing.
+void saveSlot(int slotIndex, int level) {
+    User& record = user();
+    if (record.getTurrets().at(static_cast<size_t>(slotIndex)) != level) record.setTurret(slotIndex, level);
+}
 }  // namespace
 
 // ------------------------------------------------------------------ set-up
@@ -76,7 +83,7 @@ void TowerFoot::addTurretItem(bool isMergeResult) {
     else
         turrets->addToActiveTowerFoot(turret);
     const int level = turret->getInfo().level;
-    user().setTurret(m_slotIndex, level);
+    saveSlot(m_slotIndex, level);
     if (!isMergeResult || isNewTurret(level)) return;
     m_deferredMerge = false;
     m_deferredMergeLevel = 0;
@@ -102,7 +109,7 @@ void TowerFoot::remItem() {
             turrets->remFromIdleTowerFoot(turret);
         else
             turrets->remFromActiveTowerFoot(turret);
-        user().setTurret(m_slotIndex, 0);
+        saveSlot(m_slotIndex, 0);
     }
     item->removeFromParent();
     m_item.reset();

@@ -8,6 +8,8 @@
 #include "battle/Obstacle.h"
 #include "battle/ObstacleDeadCoin.h"
 #include "battle/ObstacleMgr.h"
+#include "battle/Turret.h"
+#include "battle/TurretMgr.h"
 #include "battle/WarnLineAnimMgr.h"
 #include "board/TowerFootMgr.h"
 #include "base/Random.h"
@@ -19,6 +21,10 @@
 #include "game/GameSubject.h"
 #include "game/NodeUtils.h"
 #include "game/ViewMgr.h"
+#include "progress/LevelMgr.h"
+#include "progress/LevelModel.h"
+#include "progress/LevelUpgradeTipMgr.h"
+#include "progress/ShopMgr.h"
 #include "scene/Action.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
@@ -33,7 +39,8 @@ namespace {
 const int kEvents[] = {GameEvent::CoinBuffChanged, GameEvent::WarningStateChanged, GameEvent::ObstacleCoinDrop,
                        GameEvent::BulletHit,       GameEvent::ObstacleDead,        GameEvent::FullPageOpened,
                        GameEvent::FullPageClosed,  GameEvent::CoinChanged,         GameEvent::LevelChanged,
-                       GameEvent::StarChanged};
+                       GameEvent::StarChanged,     GameEvent::ExpChanged,          GameEvent::ShopTurretContentChanged,
+                       GameEvent::TurretPurchased};
 
 const char* const kLineNames[] = {"topLine", "warningLine", "bottomLine"};
 
@@ -45,7 +52,17 @@ constexpr float kStrokeTime = 0.3f;
 constexpr float kLevelFlyScale = 5.f;
 constexpr float kLevelFlyDelay = 0.2f;
 constexpr float kLevelFlyTime = 1.f;
-constexpr float kBadgeNumberSize = 54.f;
+// The level-up button's light: twelve frames at 24 a second, then a second's rest.
+constexpr int kLightFirstFrame = 10001;
+constexpr int kLightFrames = 12;
+constexpr float kLightFrameTime = 1.f / 24.f;
+constexpr float kLightRest = 1.f;
+constexpr int kLightTag = 1;
+// The tip beside it pulses between full and 0.8 size, a second each way, up to level 2.
+constexpr float kTipPulseScale = 0.8f;
+constexpr float kTipPulseTime = 1.f;
+constexpr int kTipTag = 2;
+constexpr int kTipLastLevel = 2;
 
 User& user() { return *GameMgr::getInstance()->getUser(); }
 
@@ -54,18 +71,15 @@ sky::Vec2 worldPositionOf(const sky::Node* node) {
     return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 
-/// The level badge: the emblem with the level on it. The level popups bring a
-/// badge with a picture per band of five levels; this one keeps the picture.
-sky::RefPtr<sky::Node> makeLevelBadge(int level, sky::Text** number) {
-    sky::RefPtr<sky::Sprite> badge = sky::Sprite::create("res/hud/level_badge.png");
-    badge->setAnchorPoint({0.5f, 0.5f});
-    sky::RefPtr<sky::Text> text = sky::Text::create(std::to_string(level), kBadgeNumberSize);
-    const sky::Size size = badge->getContentSize();
-    text->setPosition(size.width * 0.5f, size.height * 0.5f);
-    badge->addChild(text);
-    if (number) *number = text.get();
+/// The level badge showing `level`; null without its layout (reported by the loader).
+sky::RefPtr<LevelModel> makeLevelBadge(int level) {
+    sky::RefPtr<LevelModel> badge = LevelModel::create();
+    if (badge) badge->update(level);
     return badge;
 }
+
+/// The one-tap price shrinks as it lengthens, so that it stays on the button.
+float priceFontSize(size_t length) { return length > 9 ? 46.f : length == 9 ? 55.f : 62.f; }
 }  // namespace
 
 // ------------------------------------------------------------------- set-up
@@ -93,6 +107,19 @@ void HudLayer::initUI() {
     m_battleTouchArea = NodeUtils::getLayoutFromNode(root, "battleTouchArea");
     m_garbage = NodeUtils::getSpriteFromNode(root, "grabageGrayBg");
     if (m_animLayout) m_animLayout->setLocalZOrder(ANIMLAYOUTZORDER);
+    m_progressBg = find("progressBg");
+    m_progressValue = find("progressValue");
+    m_leftProgressCircle = find("leftProgressCircle");
+    m_rightProgressCircle = find("rightProgressCircle");
+    if (m_progressBg && m_leftProgressCircle)
+        m_fullFillWidth = m_progressBg->getContentSize().width - 2.f * m_leftProgressCircle->getContentSize().width;
+    m_gradeBtn = find("gradeBtn");
+    m_animSp = NodeUtils::getSpriteFromNode(root, "animSp");
+    m_tipBg = find("tipBg");
+    m_clickTower = NodeUtils::getButtonFromNode(root, "clickTower");
+    m_turretFlag = NodeUtils::getSpriteFromNode(root, "turretFlag");
+    m_turretCoinText = NodeUtils::getTextFromNode(root, "turretCoinText");
+    m_enabelMask = find("enabelMask");
 
     const sky::Size visible = sky::Director::instance().getVisibleSize();
     m_coinTarget = {visible.width * 0.5f, m_dollarText ? worldPositionOf(m_dollarText).y : visible.height};
@@ -108,7 +135,8 @@ void HudLayer::initUI() {
 void HudLayer::initLevelModel() {
     sky::Node* flag = find("levelFlag");
     if (!flag || !flag->getParent()) return;
-    sky::RefPtr<sky::Node> badge = makeLevelBadge(user().getLevel(), &m_levelBadgeNumber);
+    sky::RefPtr<LevelModel> badge = makeLevelBadge(user().getLevel());
+    if (!badge) return;
     badge->setPosition(flag->getPosition());
     badge->setScale(flag->getScaleX(), flag->getScaleY());
     badge->setName("levelBadge");
@@ -146,8 +174,11 @@ void HudLayer::addTowerFoot() {
     }
 }
 
-// The shop, the star store and the one-tap purchase are wired by the shop.
+// The shop and the star store are wired by their pages.
 void HudLayer::addBtnListener() {
+    if (m_clickTower)
+        m_clickTower->setClickListener(
+            [](sky::Widget*) { ShopMgr::getInstance()->userBuyTurret(ShopMgr::getInstance()->getBestLevel()); });
     const struct {
         const char* button;
         int view;
@@ -170,6 +201,8 @@ void HudLayer::enter() {
     addObserver();
     updateLevel();
     updateStar();
+    updateShorcutPurchase();
+    updateExp();
     updateCoin();
     showWarningAnim(false);
 }
@@ -201,7 +234,13 @@ void HudLayer::onNotify(void*, int id, void* data) {
         }
         case GameEvent::FullPageOpened: setVisible(false); break;
         case GameEvent::FullPageClosed: setVisible(true); break;
-        case GameEvent::CoinChanged: updateCoin(); break;
+        case GameEvent::CoinChanged:
+            updateCoin();
+            updateCanBuyShortCut();
+            break;
+        case GameEvent::ExpChanged: updateExp(); break;
+        case GameEvent::ShopTurretContentChanged: updateShorcutPurchase(); break;
+        case GameEvent::TurretPurchased: placeBoughtTurret(); break;
         case GameEvent::LevelChanged: showLevelChangeAnim(); break;
         case GameEvent::StarChanged: updateStar(); break;
         default: break;
@@ -213,7 +252,7 @@ void HudLayer::onNotify(void*, int id, void* data) {
 void HudLayer::updateLevel() {
     const int level = user().getLevel();
     if (m_levelText) m_levelText->setString(TextData::getInstance()->getLevelText() + std::to_string(level));
-    if (m_levelBadgeNumber) m_levelBadgeNumber->setString(std::to_string(level));
+    if (m_levelBadge) m_levelBadge->update(level);
 }
 
 void HudLayer::updateStar() {
@@ -222,6 +261,91 @@ void HudLayer::updateStar() {
 
 void HudLayer::updateCoin() {
     if (m_dollarText) m_dollarText->setString("$" + BigNum::simpleToTwoStepsWithUnit(user().getCoin()));
+}
+
+// ------------------------------------------------------- experience and shop
+
+void HudLayer::updateExp() {
+    if (m_gradeBtn) m_gradeBtn->setVisible(false);
+    const float percent = LevelMgr::getInstance()->getExpPercent();
+    sky::Node* fill[] = {m_progressValue, m_leftProgressCircle, m_rightProgressCircle};
+    if (percent >= 1.f) {
+        if (m_progressBg) m_progressBg->setVisible(false);
+        for (sky::Node* piece : fill)
+            if (piece) piece->setVisible(false);
+        if (m_gradeBtn) m_gradeBtn->setVisible(true);
+        const LevelUpgradeTipMgr* tip = LevelUpgradeTipMgr::getInstance();
+        if (tip->getCurBattlePower() > tip->getSuggestionBattlePower()) {
+            if (m_animSp) m_animSp->setVisible(true);
+            showLevelupAnim();
+            showLevelUpTip();
+        } else {
+            if (m_animSp) m_animSp->setVisible(false);
+            if (m_tipBg) m_tipBg->setVisible(false);
+        }
+        return;
+    }
+    if (m_animSp) m_animSp->stopActionByTag(kLightTag);
+    if (m_tipBg) m_tipBg->setVisible(false);  // it points at the level-up button, which is gone
+    if (m_progressBg) m_progressBg->setVisible(true);
+    for (sky::Node* piece : fill)
+        if (piece) piece->setVisible(percent > 0.f);
+    if (!m_progressValue || !m_leftProgressCircle || !m_rightProgressCircle) return;
+    const float width = percent * m_fullFillWidth;
+    m_progressValue->setContentSize({width, m_progressValue->getContentSize().height});
+    m_rightProgressCircle->setPositionX(m_leftProgressCircle->getPositionX() + width);
+}
+
+void HudLayer::showLevelupAnim() {
+    if (!m_animSp || !m_gradeBtn || !m_gradeBtn->isVisible() || m_animSp->getActionByTag(kLightTag)) return;
+    std::vector<std::string> frames;
+    for (int i = 0; i < kLightFrames; ++i)
+        frames.push_back("res/anim/frame/hud_level_up_light/" + std::to_string(kLightFirstFrame + i) + ".png");
+    sky::ActionPtr light =
+        sky::RepeatForever(sky::Sequence(sky::Animate(frames, kLightFrameTime), sky::DelayTime(kLightRest)));
+    light->setTag(kLightTag);
+    m_animSp->runAction(light);
+}
+
+void HudLayer::showLevelUpTip() {
+    if (!m_tipBg) return;
+    if (user().getLevel() > kTipLastLevel) {
+        m_tipBg->setVisible(false);
+        return;
+    }
+    m_tipBg->setVisible(true);
+    if (m_tipBg->getActionByTag(kTipTag)) return;
+    m_tipBg->setScale(1.f);
+    sky::ActionPtr pulse = sky::RepeatForever(
+        sky::Sequence(sky::ScaleTo(kTipPulseTime, kTipPulseScale), sky::ScaleTo(kTipPulseTime, 1.f)));
+    pulse->setTag(kTipTag);
+    m_tipBg->runAction(pulse);
+}
+
+void HudLayer::updateShorcutPurchase() {
+    const ShopMgr* shop = ShopMgr::getInstance();
+    const int level = shop->getBestLevel();
+    if (m_turretFlag) NodeUtils::spriteChangeTexture(m_turretFlag, "res/turret/aircraft_" + std::to_string(level) + ".png");
+    if (m_turretCoinText) {
+        const std::string price = "$" + BigNum::simpleToTwoStepsWithUnit(shop->calculateTurretCoinByBuyCount(level));
+        m_turretCoinText->setString(price);
+        m_turretCoinText->setFontSize(priceFontSize(price.size()));
+    }
+    updateCanBuyShortCut();
+}
+
+void HudLayer::updateCanBuyShortCut() {
+    const ShopMgr* shop = ShopMgr::getInstance();
+    const bool affordable = !(shop->calculateTurretCoinByBuyCount(shop->getBestLevel()) > user().getCoin());
+    if (m_clickTower) m_clickTower->setEnabled(affordable);
+    if (m_enabelMask) m_enabelMask->setVisible(!affordable);
+}
+
+void HudLayer::placeBoughtTurret() {
+    TowerFoot* slot = TowerFootMgr::getInstance()->getEmptyTowerFoot();
+    if (!slot) return;  // a gift box took the last slot meanwhile
+    sky::RefPtr<Turret> turret = TurretMgr::getInstance()->creaTurret(ShopMgr::getInstance()->getPendingLevel());
+    if (turret) slot->addItem(turret.get(), false);
 }
 
 // ------------------------------------------------------------------ warning
@@ -304,7 +428,11 @@ void HudLayer::showLevelChangeAnim() {
         updateLevel();
         return;
     }
-    sky::RefPtr<sky::Node> flyer = makeLevelBadge(user().getLevel(), nullptr);
+    sky::RefPtr<LevelModel> flyer = makeLevelBadge(user().getLevel());
+    if (!flyer) {
+        updateLevel();
+        return;
+    }
     const sky::Size visible = sky::Director::instance().getVisibleSize();
     flyer->setPosition(m_animLayout->convertToNodeSpace({visible.width * 0.5f, visible.height * 0.5f}));
     flyer->setScale(kLevelFlyScale);

@@ -27,6 +27,7 @@ class Node;
 class Sprite;
 class Text;
 }  // namespace sky
+class LevelModel;
 
 class HudLayer : public ViewBase {
 public:
@@ -72,6 +73,15 @@ private:
     void updateLevel();
     void updateStar();
     void updateCoin();
+    /// The experience bar, or the level-up button once it is full.
+    void updateExp();
+    /// The one-tap purchase: the shop's best level, its price and whether it is affordable.
+    void updateShorcutPurchase();
+    void updateCanBuyShortCut();
+    void showLevelupAnim();
+    void showLevelUpTip();
+    /// A bought turret of the shop's pending level goes to the first empty idle slot.
+    void placeBoughtTurret();
 
     void checkWarningLine();
     void warningLineCheckCallBack();
@@ -87,8 +97,21 @@ private:
     sky::Text* m_levelText = nullptr;
     sky::Text* m_dollarText = nullptr;
     sky::Text* m_starText = nullptr;
-    sky::Node* m_levelBadge = nullptr;
-    sky::Text* m_levelBadgeNumber = nullptr;
+    LevelModel* m_levelBadge = nullptr;
+    // The experience bar and its level-up button; all in the layout tree.
+    sky::Node* m_progressBg = nullptr;
+    sky::Node* m_progressValue = nullptr;
+    sky::Node* m_leftProgressCircle = nullptr;
+    sky::Node* m_rightProgressCircle = nullptr;
+    float m_fullFillWidth = 0.f;  // pixels of the bar's own space
+    sky::Node* m_gradeBtn = nullptr;
+    sky::Sprite* m_animSp = nullptr;
+    sky::Node* m_tipBg = nullptr;
+    // The one-tap purchase.
+    sky::Button* m_clickTower = nullptr;
+    sky::Sprite* m_turretFlag = nullptr;
+    sky::Text* m_turretCoinText = nullptr;
+    sky::Node* m_enabelMask = nullptr;
     sky::Node* m_animLayout = nullptr;
     sky::Node* m_obstacleDeadAnimLayout = nullptr;
     sky::Node* m_warningNode = nullptr;

@@ -4,6 +4,10 @@
 #include "board/TouchLayer.h"
 #include "game/GameBgLayer.h"
 #include "game/HudLayer.h"
+#include "progress/CoinBuyUpgradeLayer.h"
+#include "progress/LevelUpgradeLayer.h"
+#include "progress/LevelUpgradeTipLayer.h"
+#include "progress/TurretUpgradeLayer.h"
 
 // Each layer of the game joins here, in this order, as it is written:
 // GameBgLayer, HudLayer, PhysicsLayer, TouchLayer, OffLineRewardLayer,
@@ -12,11 +16,17 @@
 // StarBuyLayer, UFORewardLayer, MergeSpeedLayer, DebugLayer, CoinBuyUpgradeLayer.
 void LayerLibrary::init() {
     addLayer<GameBgLayer>();
-    HudLayer* hud = addLayer<HudLayer>();
-    PhysicsLayer* physics = addLayer<PhysicsLayer>();
-    // The battle's lines stand where the HUD draws them.
-    if (hud && physics) physics->addPhysicsLine(hud->getPhysicsLine(0), hud->getPhysicsLine(1), hud->getPhysicsLine(2));
-    addLayer<TouchLayer>();
+    // The battle takes its lines from the HUD, and the touch layer its board and
+    // field: without the HUD (its layout missing, reported) neither has a place.
+    if (HudLayer* hud = addLayer<HudLayer>()) {
+        if (PhysicsLayer* physics = addLayer<PhysicsLayer>())
+            physics->addPhysicsLine(hud->getPhysicsLine(0), hud->getPhysicsLine(1), hud->getPhysicsLine(2));
+        addLayer<TouchLayer>();
+    }
+    addLayer<TurretUpgradeLayer>();
+    addLayer<LevelUpgradeTipLayer>();
+    addLayer<LevelUpgradeLayer>();
+    addLayer<CoinBuyUpgradeLayer>();
 }
 
 PhysicsLayer* LayerLibrary::getPhysicsLayer() {

@@ -4,10 +4,12 @@
 #include "scene/Node.h"
 
 namespace {
-// The button's point `offset` above its centre, in the tip's parent space.
+// The button's point `offset` above its centre, in the tip's parent space. Siblings skip the
+// world: a popup growing from the centre starts at scale 0, where no space can be converted.
 sky::Vec2 aboveButton(const sky::Node* tip, const sky::Node* button, float offset) {
-    const sky::Vec2 world = button->getParent()->convertToWorldSpace(button->getPosition() + sky::Vec2{0.f, offset});
-    return tip->getParent()->convertToNodeSpace(world);
+    const sky::Vec2 local = button->getPosition() + sky::Vec2{0.f, offset};
+    if (tip->getParent() == button->getParent()) return local;
+    return tip->getParent()->convertToNodeSpace(button->getParent()->convertToWorldSpace(local));
 }
 
 bool usable(const sky::Node* tip, const sky::Node* button) {

@@ -16,7 +16,9 @@ bool LevelModel::init() {
     sky::RefPtr<sky::Node> root = NodeUtils::readCsbNode(GameData::getInstance()->layoutFolder + "model/LevelModel.csb");
     if (!root) return false;
     addChild(root);
+    // The badge stands where its centre is put, as the placeholders it replaces do.
     setContentSize(root->getContentSize());
+    setAnchorPoint({0.5f, 0.5f});
     for (int i = 0; i < BACKGROUNDS; ++i)
         m_backgrounds[i] = NodeUtils::getNodeFromNode(root.get(), "bg" + std::to_string(i + 1));
     m_number = NodeUtils::getTextAtlasFromNode(root.get(), "number");

@@ -38,7 +38,6 @@ TEST_F(TouchLayerTest, AFingerOnTheBattleFieldAimsTheFrontRowUntilItLeaves) {
 
     touch(sky::TouchPhase::Began, first);
     EXPECT_EQ(layer().getTouchMode(), TouchLayer::Aim);
-    fprintf(stderr, "DBG rot %f op %d mode %d\n", front[0]->getBody()->getRotation(), (int)front[0]->getOperateType(), layer().getTouchMode());
     EXPECT_TRUE(marker().isVisible());
     EXPECT_EQ(marker().getPosition(), first);
     for (Turret* t : front) {

@@ -56,7 +56,9 @@ TEST_F(BoardTest, GiftBoxesLandFromTheTopAndAreFoundAndTakenByLevel) {
     sky::RefPtr<FakeGift> normal = sky::make<FakeGift>(0);
     slot(7)->addItem(normal.get(), false);
     const sky::Size screen = sky::Director::instance().getVisibleSize();
-    EXPECT_EQ(normal->convertToWorldSpace({0.f, 0.f}), sky::Vec2(screen.width / 2.f, screen.height + 50.f));
+    const sky::Vec2 start = normal->convertToWorldSpace({0.f, 0.f});
+    EXPECT_NEAR(start.x, screen.width / 2.f, 0.01f) << "centred just above the top edge";
+    EXPECT_NEAR(start.y, screen.height + 50.f, 0.01f);
     game->stepSeconds(1.05);
     EXPECT_EQ(normal->getPosition(), sky::Vec2(0.f, 0.f));
     EXPECT_EQ(normal->getLocalZOrder(), TowerFoot::TOPLOCALZORDER);

@@ -1,5 +1,5 @@
 // The HUD on the booted game: its counters, the warning indicator and its
-// check, the battle effects, the level change, and where its parts stand on
+// check, the battle effects, the level change, and where its pieces stand on
 // each screen class.
 #include "game/HudLayer.h"
 
@@ -25,6 +25,7 @@
 #include "game/GameSubject.h"
 #include "game/LayerLibrary.h"
 #include "game/NodeUtils.h"
+#include "progress/LevelModel.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
 #include "ui/Layout.h"
@@ -97,6 +98,8 @@ TEST_F(HudTest, ALevelChangeFliesANewBadgeHomeThenUpdatesTheLabel) {
     sky::Node* flyer = effects->getChildren().back().get();
     EXPECT_FALSE(flyer->isVisible());
     EXPECT_FLOAT_EQ(flyer->getScale(), 5.f);
+    EXPECT_EQ(static_cast<const LevelModel*>(flyer)->getShownLevel(), 7) << "the new level flies in";
+    EXPECT_EQ(static_cast<const LevelModel*>(badge)->getShownLevel(), 1);
     EXPECT_EQ(text("levelText"), "Lv.1") << "the label waits for the badge";
 
     game->stepSeconds(0.3);
@@ -104,7 +107,7 @@ TEST_F(HudTest, ALevelChangeFliesANewBadgeHomeThenUpdatesTheLabel) {
     game->stepSeconds(1.0);
     EXPECT_EQ(effects->getChildrenCount(), before);
     EXPECT_EQ(text("levelText"), "Lv.7");
-    EXPECT_EQ(static_cast<const sky::Text*>(badge->getChildren().back().get())->getString(), "7");
+    EXPECT_EQ(static_cast<const LevelModel*>(badge)->getShownLevel(), 7);
 }
 
 TEST_F(HudTest, TheWarningShowsOnAnObstacleAtTheLineAndItsCheckEndsIt) {
@@ -244,8 +247,12 @@ TEST_P(HudScreenTest, LinesBoardAndButtonsStandOnTheScreenInOrder) {
     const float spawnBottom = screen.height - (game->data().screenRatioIndex == 0 ? 321.f : 221.f);
     EXPECT_LT(lineY[0] + 15.f, spawnBottom);
 
+    // The touch field runs from over the front row up to the top line.
+    const std::vector<TowerFoot*>& slots = TowerFootMgr::getInstance()->getAllTowerFoot();
+    auto slotBox = [](const TowerFoot* foot) { return worldBox(NodeUtils::getNodeFromNode(foot, "towerFootBg")); };
     const sky::Rect field = worldBox(hud->getBattleTouchArea());
-    EXPECT_FLOAT_EQ(field.minY(), lineY[2]);
+    EXPECT_GE(field.minY(), slotBox(slots.front()).maxY());
+    EXPECT_LT(field.minY(), lineY[1]);
     EXPECT_FLOAT_EQ(field.maxY(), lineY[0]);
     EXPECT_FLOAT_EQ(field.size.width, screen.width);
 
@@ -264,13 +271,19 @@ TEST_P(HudScreenTest, LinesBoardAndButtonsStandOnTheScreenInOrder) {
     EXPECT_GE(worldBox(node("topBar")).maxY(), screen.height) << "the top bar reaches the top edge";
     EXPECT_LE(worldBox(node("bottomBar")).minY(), 0.f);
 
-    // The board: under the bottom line, over the bottom bar, nothing cut off.
-    const std::vector<TowerFoot*>& slots = TowerFootMgr::getInstance()->getAllTowerFoot();
+    // The front row fights inside the battle area, above the bottom line, so its
+    // bullets start in the band; the idle rows wait under it, over the bottom bar.
     const float barTop = worldBox(node("bottomBar")).maxY();
     for (const TowerFoot* foot : slots) {
-        const sky::Rect box = worldBox(NodeUtils::getNodeFromNode(foot, "towerFootBg"));
-        EXPECT_LE(box.maxY(), lineY[2]) << foot->getSlotIndex();
-        EXPECT_GE(box.minY(), barTop - 1.f) << foot->getSlotIndex();
+        SCOPED_TRACE(foot->getSlotIndex());
+        const sky::Rect box = slotBox(foot);
+        if (foot->getType() == TowerFootType::Active) {
+            EXPECT_GE(box.minY(), lineY[2]);
+            EXPECT_LE(box.maxY(), lineY[1]);
+        } else {
+            EXPECT_LE(box.maxY(), lineY[2]);
+            EXPECT_GE(box.minY(), barTop - 1.f);
+        }
         EXPECT_GE(box.minX(), 0.f);
         EXPECT_LE(box.maxX(), screen.width);
     }

@@ -9,11 +9,16 @@
 #include <string>
 
 #include "GameHarness.h"
+#include "battle/Obstacle.h"
 #include "battle/ObstacleFac.h"
+#include "battle/ObstacleKinds.h"
+#include "battle/ObstacleMgr.h"
 #include "battle/Turret.h"
 #include "battle/TurretMgr.h"
 #include "board/TowerFootMgr.h"
 #include "data/User.h"
+#include "game/HudLayer.h"
+#include "game/LayerLibrary.h"
 #include "scene/Director.h"
 #include "sdl/FontCache.h"
 #include "sdl/Offscreen.h"
@@ -26,8 +31,7 @@ class PlayScreenTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         if (!fonts.isAvailable()) GTEST_SKIP() << "no font installed";
-        // One sample per pixel: the supersampled canvas tears pictures wider than half the screen.
-        shot = sky::Offscreen::create(kWidth, GetParam(), fonts, 1);
+        shot = sky::Offscreen::create(kWidth, GetParam(), fonts);
         if (!shot) GTEST_SKIP() << "no offscreen rendering here";
         sky::TextMetrics::setCurrent(&fonts);
         GameHarness::Options options;
@@ -43,7 +47,7 @@ protected:
 
     /// A board in mid-game: a turret of every band in front, a mixed reserve.
     static void fillBoard() {
-        const int levels[15] = {3, 12, 24, 37, 48, 1, 1, 7, 15, 19, 28, 33, 42, 46, 0};
+        const int levels[15] = {1, 2, 3, 4, 6, 1, 1, 7, 15, 19, 28, 33, 42, 46, 0};
         const std::vector<TowerFoot*>& slots = TowerFootMgr::getInstance()->getAllTowerFoot();
         for (size_t i = 0; i < slots.size(); ++i) {
             slots[i]->remItem();
@@ -61,8 +65,8 @@ protected:
 
 TEST_P(PlayScreenTest, InBattle) {
     fillBoard();
-    ObstacleFac::getIntance()->updateConfig("3");  // the obstacles of an early level
-    game->stepSeconds(12.0);
+    ObstacleFac::getIntance()->updateConfig("5");  // obstacles that outlast the front row a while
+    game->stepSeconds(14.0);
     shot->render([](sky::Renderer& r) { sky::Director::instance().drawScene(r); });
     const std::string file = std::string(SKY_SCREENSHOT_DIR) + "/play_1080x" + std::to_string(GetParam()) + ".png";
     ASSERT_TRUE(shot->savePng(file));
@@ -74,6 +78,23 @@ TEST_P(PlayScreenTest, InBattle) {
     const sky::Color4B green = shot->pixel(int(probe.x), GetParam() - 1 - int(probe.y));
     EXPECT_GT(green.g, green.r + 40) << file;
     EXPECT_GT(green.g, green.b + 40) << file;
+
+    // An obstacle at the warning line: the red band grows in over the front row.
+    const sky::Node* line = LayerLibrary::getHudLayer()->getPhysicsLine(1);
+    sky::RefPtr<Obstacle> obstacle = makeObstacle(4);
+    ObstacleInfo info;
+    info.type = 4;
+    info.scale = 0.8f;
+    info.life = BigNum("900000");
+    obstacle->setInfo(info);
+    obstacle->setPosition(760.f, line->getParent()->convertToWorldSpace(line->getPosition()).y);
+    obstacle->active();
+    ObstacleMgr::getIntance()->receiveNewObstacles({obstacle});
+    ObstacleMgr::getIntance()->obstacleInBattle(obstacle.get());
+    game->step(40);
+    ASSERT_TRUE(game->findNode("warningNode")->isVisible());
+    shot->render([](sky::Renderer& r) { sky::Director::instance().drawScene(r); });
+    EXPECT_TRUE(shot->savePng(std::string(SKY_SCREENSHOT_DIR) + "/play_warning_1080x" + std::to_string(GetParam()) + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenClasses, PlayScreenTest, ::testing::Values(2400, 1920, 1436),

@@ -72,7 +72,7 @@ TEST(SamplePopup, ItsCloseButtonAndTheBackKeyWorkOnlyAtRest) {
     ASSERT_TRUE(game.tapNode("closeBtn"));
     EXPECT_EQ(popup->closes, 1);
     game.stepSeconds(0.35);
-    EXPECT_EQ(game.topViewId(), -1);
+    EXPECT_EQ(game.topViewId(), TouchView) << "back to the play screen";
     EXPECT_EQ(popup->getParent(), nullptr);
 
     game.views().addView(SamplePopup::ID);

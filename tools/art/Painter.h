@@ -34,6 +34,7 @@ std::vector<ArtFamily> hudArt();
 std::vector<ArtFamily> iconArt();
 std::vector<ArtFamily> panelArt();
 std::vector<ArtFamily> shopArt();
+std::vector<ArtFamily> levelArt();
 
 /// Every family, in a fixed order.
 std::vector<ArtFamily> allArt();

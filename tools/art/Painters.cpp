@@ -4,7 +4,7 @@ namespace sky::art {
 
 std::vector<ArtFamily> allArt() {
     std::vector<ArtFamily> all;
-    for (auto table : {turretArt, bulletArt, obstacleArt, effectArt, hudArt, iconArt, panelArt, shopArt}) {
+    for (auto table : {turretArt, bulletArt, obstacleArt, effectArt, hudArt, iconArt, panelArt, shopArt, levelArt}) {
         std::vector<ArtFamily> part = table();
         all.insert(all.end(), part.begin(), part.end());
     }

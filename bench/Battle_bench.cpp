@@ -1,0 +1,441 @@
+// One heavy battle frame of the game against the raw Box2D step of the same
+// bodies, side by side in one loop; and two long battles that report how the
+// battle went (kills, coins, game overs, bullets in flight, bullet speeds and
+// how often the slowing rule fired).
+//
+// The game is booted headless once per process, as the hosts boot it (the
+// registered application, the build's assets, the null renderer, no save).
+// Every benchmark then clears the field, places its own lines and turrets and
+// runs whole frames: timers and updates, actions, physics; nothing is drawn.
+//
+// Sections: allocation count · booting the game · the arena · the raw twin ·
+// benchmarks
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <random>
+#include <vector>
+
+#include "base/Random.h"
+#include "battle/BattleStats.h"
+#include "battle/Bullet.h"
+#include "battle/BulletFac.h"
+#include "battle/CollideLine.h"
+#include "battle/KindGroup.h"
+#include "battle/Obstacle.h"
+#include "battle/ObstacleFac.h"
+#include "battle/ObstacleKinds.h"
+#include "battle/ObstacleMgr.h"
+#include "battle/PhysicsLayer.h"
+#include "battle/Turret.h"
+#include "battle/TurretMgr.h"
+#include "data/User.h"
+#include "game/GameData.h"
+#include "game/GameMgr.h"
+#include "game/LayerLibrary.h"
+#include "game/ViewMgr.h"
+#include "layout/PngImageSize.h"
+#include "physics/PhysicsWorld.h"
+#include "physics/detail/BodyImpl.h"
+#include "physics/detail/Units.h"
+#include "render/NullRenderer.h"
+#include "scene/Application.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "store/FileReader.h"
+
+// ------------------------------------------------------------ allocation count
+
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+// The pair is malloc and free by construction; GCC cannot see that across the replacement.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace {
+
+using sky::Vec2;
+using sky::detail::BodyImpl;
+using sky::detail::toMetres;
+
+constexpr uint32_t kSeed = 7;
+constexpr float kFrame = 1.f / 60.f;
+constexpr float kTopLine = 1630.f, kWarningLine = 960.f, kBottomLine = 600.f;  // world y
+constexpr float kTurretY = 700.f;
+
+// ---------------------------------------------------------- booting the game
+
+class Game {
+public:
+    static Game& get() {
+        static Game game;
+        return game;
+    }
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) sky::Director::instance().step(kFrame);
+    }
+
+private:
+    Game() {
+        sky::seedRandom(kSeed);
+        sky::FileReader& files = sky::FileReader::shared();
+        files.clearRoots();
+        files.addRoot(SKY_ASSET_DIR);
+        sky::installPngImageSizes(files);
+        sky::Director& director = sky::Director::instance();
+        director.reset();
+        director.setFrameSize({1080.f, 1920.f});
+        director.setDesignSize({1080.f, 1920.f});
+        m_app = sky::createApplication();
+        m_lifecycle = std::make_unique<sky::AppLifecycle>(*m_app);
+        m_lifecycle->launch();
+        step();
+    }
+
+    std::unique_ptr<sky::Application> m_app;
+    std::unique_ptr<sky::AppLifecycle> m_lifecycle;
+};
+
+// ----------------------------------------------------------------- the arena
+
+/// The field of one benchmark: no obstacles, bullets or front row of anyone
+/// else's, the three lines at fixed heights, and the speed-up as asked.
+class Arena {
+public:
+    explicit Arena(bool speedUp) {
+        Game::get();
+        sky::Director::instance().getRunningScene()->unschedule("ObstacleCreate");
+        ObstacleMgr::getIntance()->clear();
+        BulletFac::getInstance()->clear();
+        for (Turret* t : TurretMgr::getInstance()->getActiveTurrets()) TurretMgr::getInstance()->remFromActiveTowerFoot(t);
+        sky::Node* scene = sky::Director::instance().getRunningScene();
+        const float ys[3] = {kTopLine, kWarningLine, kBottomLine};
+        for (int i = 0; i < 3; ++i) {
+            m_markers[i] = sky::Node::create();
+            m_markers[i]->setPosition(540.f, ys[i]);
+            scene->addChild(m_markers[i]);
+        }
+        LayerLibrary::getPhysicsLayer()->addPhysicsLine(m_markers[0].get(), m_markers[1].get(), m_markers[2].get());
+        GameData::getInstance()->speedUpFactor = speedUp ? 1.f : 0.f;
+        GameData::getInstance()->bulletSpeedFactor = speedUp ? 1.f : 0.f;
+        BattleStats::get().reset();
+    }
+    ~Arena() {
+        for (const auto& t : m_turrets) {
+            TurretMgr::getInstance()->remFromActiveTowerFoot(t.get());
+            t->removeFromParent();
+        }
+        sky::Director::instance().getRunningScene()->unschedule("ObstacleCreate");
+        ObstacleMgr::getIntance()->clear();
+        BulletFac::getInstance()->clear();
+        for (const auto& m : m_markers) m->removeFromParent();
+    }
+
+    /// `count` turrets of `level`, evenly along the front row.
+    void addTurrets(int level, int count) {
+        for (int i = 0; i < count; ++i) {
+            sky::RefPtr<Turret> t = TurretMgr::getInstance()->creaTurret(level);
+            t->setPosition(1080.f * (2 * i + 1) / (2.f * count), kTurretY);
+            sky::Director::instance().getRunningScene()->addChild(t, 10);
+            TurretMgr::getInstance()->addToActiveTowerFoot(t.get());
+            m_turrets.push_back(t);
+        }
+    }
+
+    /// `count` resting obstacles that never die, spread over the upper battle
+    /// area without overlapping: the bullets ricochet among them for a while.
+    void addObstacles(int count) {
+        std::mt19937 random(kSeed);
+        std::uniform_real_distribution<float> x(80.f, 1000.f), y(kBottomLine + 260.f, kTopLine - 80.f);
+        std::uniform_real_distribution<float> scale(0.4f, 0.65f);
+        std::vector<std::pair<Vec2, float>> placed;
+        for (int tries = 0; static_cast<int>(placed.size()) < count; ++tries) {
+            SKY_ASSERT(tries < 100000, "the obstacles do not fit the battle area");
+            const Vec2 at{x(random), y(random)};
+            const float r = 100.f * scale(random);
+            bool free = true;
+            for (const auto& [p, q] : placed) free = free && at.distance(p) > r + q + 30.f;
+            if (!free) continue;
+            placed.push_back({at, r});
+            sky::RefPtr<Obstacle> o = makeObstacle(1 + static_cast<int>(placed.size()) % 6);
+            ObstacleInfo info;
+            info.type = 1;
+            info.scale = r / 100.f;
+            info.life = BigNum("1000000000000000000000000000000");
+            o->setInfo(info);
+            o->setPosition(at);
+            o->active();
+            ObstacleMgr::getIntance()->receiveNewObstacles({o});
+            ObstacleMgr::getIntance()->obstacleInBattle(o.get());
+        }
+    }
+
+    /// Fires extra bullets of the front row's kind from the row's height, in
+    /// random directions up to 50 degrees off straight up, until `count` fly.
+    void topUpBullets(size_t count) {
+        std::uniform_real_distribution<float> x(120.f, 960.f), angle(-0.87f, 0.87f);
+        const TurretInfo& info = m_turrets.front()->getInfo();
+        PhysicsLayer* layer = LayerLibrary::getPhysicsLayer();
+        while (BulletFac::getInstance()->getLiveBullets().size() < count) {
+            sky::RefPtr<Bullet> b =
+                BulletFac::getInstance()->createBullet(info.bulletId, angle(m_random), info.attack, info.level);
+            if (!b->getParent()) layer->addChild(b);
+            b->setPosition(layer->convertToNodeSpace({x(m_random), kTurretY + 50.f}));
+            b->launch();
+        }
+    }
+
+private:
+    sky::RefPtr<sky::Node> m_markers[3];
+    std::vector<sky::RefPtr<Turret>> m_turrets;
+    std::mt19937 m_random{kSeed};
+};
+
+// -------------------------------------------------------------- the raw twin
+
+/// The same bodies as the game's world at one moment, in plain Box2D: the
+/// lines let everything through, bullets never touch bullets, and bullets keep
+/// their speed as the game's do.
+class RawTwin {
+public:
+    RawTwin() : m_world(b2Vec2(0.f, 0.f)) {
+        m_listener.keepSpeeds = Bullet::KEEPSPEED;
+        m_world.SetContactListener(&m_listener);
+        sky::Node* scene = sky::Director::instance().getRunningScene();
+        add(*scene->getChildByName("physicsEdge"));
+        PhysicsLayer* layer = LayerLibrary::getPhysicsLayer();
+        for (int i = 0; i < 3; ++i) add(*layer->getLine(i));
+        for (Obstacle* o : ObstacleMgr::getIntance()->getBattleObstacles()) add(*o);
+        for (Bullet* b : BulletFac::getInstance()->getLiveBullets()) add(*b);
+    }
+
+    void step() {
+        m_world.Step(sky::PhysicsWorld::kStep, 8, 3);
+        if (!m_listener.keepSpeeds) return;
+        for (Kept& k : m_kept) {
+            const b2Vec2 v = k.body->GetLinearVelocity();
+            const float speed = v.Length();
+            if (speed > 1e-4f) k.direction = (1.f / speed) * v;
+            k.body->SetLinearVelocity(k.speed * k.direction);
+        }
+    }
+    size_t bodies() const { return static_cast<size_t>(m_world.GetBodyCount()); }
+
+private:
+    struct Kept {
+        b2Body* body;
+        float speed;
+        b2Vec2 direction;
+    };
+    struct Listener : b2ContactListener {
+        bool keepSpeeds = true;
+        static int group(b2Fixture* f) { return static_cast<int>(f->GetUserData().pointer); }
+        void PreSolve(b2Contact* c, const b2Manifold*) override {
+            const int a = group(c->GetFixtureA()), b = group(c->GetFixtureB());
+            if (a >= BottomLineGroup || b >= BottomLineGroup) c->SetEnabled(false);
+        }
+    };
+
+    void add(const sky::Node& node) {
+        const BodyImpl& impl = BodyImpl::of(*static_cast<sky::PhysicsBody*>(node.getPhysicsBody()));
+        const sky::BodyDef& def = impl.def;
+        const Vec2 at = node.getParent()->convertToWorldSpace(node.getPosition());
+        const float scale = node.getScaleX();
+        b2BodyDef bd;
+        bd.type = def.type == sky::BodyType::Dynamic ? b2_dynamicBody : b2_staticBody;
+        bd.position = toMetres(at);
+        bd.linearVelocity = toMetres(impl.velocity());
+        bd.gravityScale = 0.f;
+        bd.fixedRotation = def.rotationLocked;
+        bd.bullet = def.bullet;
+        b2Body* body = m_world.CreateBody(&bd);
+
+        b2FixtureDef fd;
+        fd.friction = def.friction;
+        fd.restitution = def.restitution;
+        fd.restitutionThreshold = toMetres(def.restitutionThreshold);
+        fd.density = 1.f;
+        fd.userData.pointer = static_cast<uintptr_t>(def.group);
+        fd.filter.groupIndex = def.group == BulletGroup ? -1 : 0;
+        const sky::Shape& s = def.shape;
+        const float w2 = toMetres(s.size.width * scale) / 2.f, h2 = toMetres(s.size.height * scale) / 2.f;
+        if (s.kind == sky::Shape::Kind::Circle) {
+            b2CircleShape circle;
+            circle.m_radius = toMetres(s.radius * scale);
+            fd.shape = &circle;
+            body->CreateFixture(&fd);
+        } else if (s.kind == sky::Shape::Kind::Box) {
+            b2PolygonShape box;
+            box.SetAsBox(w2, h2);
+            fd.shape = &box;
+            body->CreateFixture(&fd);
+        } else {
+            const float t = toMetres(s.border) / 2.f;
+            const b2Vec2 halves[4] = {{w2 + t, t}, {w2 + t, t}, {t, h2 - t}, {t, h2 - t}};
+            const b2Vec2 centres[4] = {{0.f, h2}, {0.f, -h2}, {-w2, 0.f}, {w2, 0.f}};
+            for (int i = 0; i < 4; ++i) {
+                b2PolygonShape wall;
+                wall.SetAsBox(halves[i].x, halves[i].y, centres[i], 0.f);
+                fd.shape = &wall;
+                body->CreateFixture(&fd);
+            }
+        }
+        if (bd.type == b2_dynamicBody) {
+            b2MassData md;
+            body->GetMassData(&md);
+            md.I *= def.mass / md.mass;
+            md.mass = def.mass;
+            body->SetMassData(&md);
+        }
+        if (def.group == BulletGroup) {
+            const float speed = bd.linearVelocity.Length();
+            m_kept.push_back({body, speed, speed > 0.f ? (1.f / speed) * bd.linearVelocity : b2Vec2(0.f, 1.f)});
+        }
+    }
+
+    b2World m_world;
+    Listener m_listener;
+    std::vector<Kept> m_kept;
+};
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+}
+
+// ---------------------------------------------------------------- benchmarks
+
+/// Five level-50 turrets of two guns each, the speed-up on, 30 obstacles and
+/// about 300 bullets in flight: one whole game frame (ours) against one step of
+/// the same bodies in Box2D (raw). The turrets alone keep some 20 bullets up
+/// (they leave the band within a second), so before each frame extra bullets
+/// are fired from the front row to make up 300. Before each frame, too, the
+/// raw twin is built afresh from the game's bodies and stepped once, so that
+/// it has its contacts, and its next step runs the very scene of our frame.
+/// Only the two frames are timed, one right after the other. With the HUD on
+/// (arg 1) each hit also shows its spark; with it off (0) the frame is the
+/// battle alone, whose allocations the counter then shows.
+void BM_HeavyBattleFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr size_t kBullets = 300;
+    const bool hud = state.range(0) != 0;
+    if (!hud) ViewMgr::getInstance()->remView(HudView);
+    {
+        Arena arena(true);
+        arena.addObstacles(30);
+        arena.addTurrets(50, 5);
+        for (int i = 0; i < 120; ++i) {  // warm-up: the pool fills, every path runs once
+            arena.topUpBullets(kBullets);
+            Game::get().step();
+        }
+        std::vector<double> ours, theirs;
+        double inFlight = 0.0, bodies = 0.0;
+        long allocations = 0;
+        const uint64_t shots = BattleStats::get().shots;
+        for (auto _ : state) {
+            state.PauseTiming();
+            arena.topUpBullets(kBullets);
+            inFlight += static_cast<double>(BulletFac::getInstance()->getLiveBullets().size());
+            auto raw = std::make_unique<RawTwin>();
+            raw->step();
+            bodies += static_cast<double>(raw->bodies());
+            state.ResumeTiming();
+            g_allocations = 0;
+            g_counting = true;
+            const auto t0 = Clock::now();
+            Game::get().step();
+            const auto t1 = Clock::now();
+            g_counting = false;
+            raw->step();
+            const auto t2 = Clock::now();
+            allocations += g_allocations;
+            ours.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            theirs.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+            state.PauseTiming();
+            raw.reset();
+            state.ResumeTiming();
+        }
+        const double n = static_cast<double>(ours.size());
+        state.counters["ours_p50_us"] = percentile(ours, 0.5);
+        state.counters["ours_p99_us"] = percentile(ours, 0.99);
+        state.counters["raw_p50_us"] = percentile(theirs, 0.5);
+        state.counters["raw_p99_us"] = percentile(theirs, 0.99);
+        state.counters["ratio_p50"] = percentile(ours, 0.5) / percentile(theirs, 0.5);
+        state.counters["in_flight"] = inFlight / n;
+        state.counters["raw_bodies"] = bodies / n;
+        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+        state.counters["bullets_per_frame"] = static_cast<double>(BattleStats::get().shots - shots) / n;
+    }
+    if (!hud) ViewMgr::getInstance()->addView(HudView);
+}
+BENCHMARK(BM_HeavyBattleFrame)->Arg(1)->Arg(0)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+
+/// A long battle as the game plays it: obstacles of the player's level fall
+/// and spawn by the generator, the front row fights. Reports the battle's figures.
+void runLongBattle(benchmark::State& state, int turretLevel, int turrets, const char* obstacleSet, bool keepSpeed) {
+    Bullet::KEEPSPEED = keepSpeed;
+    const double seconds = static_cast<double>(state.range(0));
+    for (auto _ : state) {
+        Arena arena(false);
+        const User& user = *GameMgr::getInstance()->getUser();
+        const BigNum coins = user.getCoin();
+        const int exp = user.getCurExepressValue();
+        arena.addTurrets(turretLevel, turrets);
+        ObstacleFac::getIntance()->updateConfig(obstacleSet);
+        ObstacleMgr::getIntance()->start();
+        const int frames = static_cast<int>(seconds * 60.0);
+        for (int f = 1; f <= frames; ++f) {
+            Game::get().step();
+            if (f % 60 == 0) BattleStats::get().sampleSpeeds();
+        }
+        const BattleStats& s = BattleStats::get();
+        state.counters["kills"] = static_cast<double>(s.kills);
+        state.counters["game_overs"] = static_cast<double>(s.gameOvers);
+        state.counters["peak_in_flight"] = static_cast<double>(s.peakInFlight);
+        state.counters["shots"] = static_cast<double>(s.shots);
+        state.counters["slowed"] = static_cast<double>(s.slowedRecycles);
+        state.counters["speed_min"] = s.speedMinRatio;
+        state.counters["speed_max"] = s.speedMaxRatio;
+        state.counters["within_1pct"] = s.speedSamples ? static_cast<double>(s.speedWithinPercent) / s.speedSamples : 0.0;
+        state.counters["coins_gained"] = std::stod((user.getCoin() - coins).getValueStr());
+        state.counters["exp_gained"] = user.getCurExepressValue() - exp;
+        state.SetLabel(s.summary());
+    }
+    Bullet::KEEPSPEED = true;
+}
+
+/// Two level-5 turrets at level 1 for five minutes.
+void BM_LongBattle_TwoLevelFive(benchmark::State& state) { runLongBattle(state, 5, 2, "1", true); }
+BENCHMARK(BM_LongBattle_TwoLevelFive)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// A full front row against a tough set: many bounces per bullet, with and
+/// without the kept speed, to see whether the solver bleeds speed.
+void BM_LongBattle_Bounces(benchmark::State& state) {
+    runLongBattle(state, 22, 5, "25", state.range(1) != 0);
+}
+BENCHMARK(BM_LongBattle_Bounces)->Args({300, 0})->Args({300, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,78 @@
+// Offscreen pictures of the four progress popups at rest over the play screen,
+// written into the build tree (SKY_SCREENSHOT_DIR) for a person to look at.
+// Skipped when SDL cannot make an offscreen target or no font is installed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "ProgressGame.h"
+#include "game/GameEvent.h"
+#include "game/GameMgr.h"
+#include "game/GameSubject.h"
+#include "scene/Director.h"
+#include "sdl/FontCache.h"
+#include "sdl/Offscreen.h"
+
+namespace {
+
+constexpr int kWidth = 720, kHeight = 1280;  // a normal phone: the "csb/1_77/" layouts
+
+class PopupShot : public skytest::ProgressGame {
+protected:
+    void SetUp() override {
+        if (!fonts.isAvailable()) GTEST_SKIP() << "no font installed";
+        shot = sky::Offscreen::create(kWidth, kHeight, fonts, 1);
+        if (!shot) GTEST_SKIP() << "no offscreen rendering here";
+        sky::TextMetrics::setCurrent(&fonts);
+        frame = {float(kWidth), float(kHeight)};
+        std::filesystem::create_directories(SKY_SCREENSHOT_DIR);
+    }
+    void TearDown() override {
+        ProgressGame::TearDown();
+        sky::TextMetrics::setCurrent(nullptr);
+    }
+    /// Draws the running scene into `name`; the popup has come to rest.
+    void take(const std::string& name) {
+        game->stepSeconds(kPopupSettle);
+        shot->render([](sky::Renderer& r) { sky::Director::instance().drawScene(r); });
+        ASSERT_TRUE(shot->savePng(std::string(SKY_SCREENSHOT_DIR) + "/" + name));
+        const sky::Color4B centre = shot->pixel(kWidth / 2, kHeight / 2);
+        EXPECT_GT(int(centre.r) + centre.g + centre.b, 300) << "the light panel covers the centre";
+    }
+
+    sky::FontCache fonts;
+    std::unique_ptr<sky::Offscreen> shot;
+};
+
+TEST_F(PopupShot, LevelTip) {
+    storedInt("level", 3);
+    storedInt("curExepressValue", 1000);
+    boot();
+    open(LevelUpgradeTipView);
+    take("level_tip.png");
+}
+
+TEST_F(PopupShot, LevelUp) {
+    storedInt("level", 7);
+    storedInt("curExepressValue", 3700);
+    boot();
+    open(LevelUpgradeView);
+    take("level_up.png");
+}
+
+TEST_F(PopupShot, TurretUnlock) {
+    boot();
+    GameMgr::getInstance()->makeNewTurret(9);
+    take("turret_unlock.png");
+}
+
+TEST_F(PopupShot, CoinBuyUpgrade) {
+    boot();
+    open(CoinBuyUpgradeView);
+    int bought = 5;
+    GameSubject::getInstance()->notify(nullptr, GameEvent::CoinBuyUpgradeOffer, &bought);
+    take("coin_buy_upgrade.png");
+}
+
+}  // namespace
