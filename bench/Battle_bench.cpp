@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -36,12 +37,19 @@
 #include "battle/Turret.h"
 #include "battle/TurretMgr.h"
 #include "data/User.h"
+#include "board/TowerFoot.h"
+#include "board/TowerFootMgr.h"
 #include "game/GameData.h"
+#include "game/HudLayer.h"
 #include "game/GameMgr.h"
 #include "game/LayerLibrary.h"
+#include "game/GameEvent.h"
+#include "game/GameSubject.h"
+#include "game/ViewBase.h"
 #include "game/ViewMgr.h"
 #include "layout/PngImageSize.h"
 #include "physics/PhysicsWorld.h"
+#include "progress/LevelMgr.h"
 #include "physics/detail/BodyImpl.h"
 #include "physics/detail/Units.h"
 #include "render/NullRenderer.h"
@@ -214,9 +222,11 @@ private:
 
 // -------------------------------------------------------------- the raw twin
 
-/// The same bodies as the game's world at one moment, in plain Box2D: the
-/// lines let everything through, bullets never touch bullets, and bullets keep
-/// their speed as the game's do.
+/// The same bodies as the game's world at one moment, in plain Box2D, and the
+/// battle's rules as one would write them there: the lines let everything
+/// through, bullets never touch bullets, bullets keep their speed, and a bullet
+/// that leaves the band is fired again from the front row (moved, as a plain
+/// Box2D game would, where the game recycles it and launches another).
 class RawTwin {
 public:
     RawTwin() : m_world(b2Vec2(0.f, 0.f)) {
@@ -232,8 +242,17 @@ public:
 
     void step() {
         m_world.Step(sky::PhysicsWorld::kStep, 8, 3);
-        if (!m_listener.keepSpeeds) return;
+        const float top = toMetres(kTopLine), bottom = toMetres(kBottomLine);
         for (Kept& k : m_kept) {
+            const float y = k.body->GetPosition().y;
+            if (y > top || y <= bottom) {
+                const float a = m_angle(m_random);
+                k.direction = b2Vec2(std::sin(a), std::cos(a));
+                k.body->SetTransform(toMetres(Vec2{m_x(m_random), kTurretY + 50.f}), 0.f);
+                k.body->SetLinearVelocity(k.speed * k.direction);
+                continue;
+            }
+            if (!m_listener.keepSpeeds) continue;
             const b2Vec2 v = k.body->GetLinearVelocity();
             const float speed = v.Length();
             if (speed > 1e-4f) k.direction = (1.f / speed) * v;
@@ -317,6 +336,8 @@ private:
     b2World m_world;
     Listener m_listener;
     std::vector<Kept> m_kept;
+    std::mt19937 m_random{kSeed};
+    std::uniform_real_distribution<float> m_x{120.f, 960.f}, m_angle{-0.87f, 0.87f};
 };
 
 double percentile(std::vector<double> v, double p) {
@@ -328,53 +349,50 @@ double percentile(std::vector<double> v, double p) {
 
 /// Five level-50 turrets of two guns each, the speed-up on, 30 obstacles and
 /// about 300 bullets in flight: one whole game frame (ours) against one step of
-/// the same bodies in Box2D (raw). The turrets alone keep some 20 bullets up
-/// (they leave the band within a second), so before each frame extra bullets
-/// are fired from the front row to make up 300. Before each frame, too, the
-/// raw twin is built afresh from the game's bodies and stepped once, so that
-/// it has its contacts, and its next step runs the very scene of our frame.
-/// Only the two frames are timed, one right after the other. With the HUD on
-/// (arg 1) each hit also shows its spark; with it off (0) the frame is the
-/// battle alone, whose allocations the counter then shows.
+/// the same bodies in Box2D (raw), taken in turn so that the machine's load
+/// weighs on both alike. The turrets alone keep some 20 bullets up (they leave
+/// the band within a second), so before each frame, outside the timing, extra
+/// bullets are fired from the front row to make up 300; the raw twin, built
+/// from the game's bodies after the warm-up, keeps its 300 by firing its
+/// leavers again. With arg 1 the HUD shows a spark for each hit, as in the
+/// game; with 0 it does not, and the allocation counter shows the battle's own.
 void BM_HeavyBattleFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr size_t kBullets = 300;
-    const bool hud = state.range(0) != 0;
-    if (!hud) ViewMgr::getInstance()->remView(HudView);
+    const bool sparks = state.range(0) != 0;
+    VexObserver* hud = ViewMgr::getInstance()->getViewFromCache(HudView);
+    if (!sparks) GameSubject::getInstance()->removeObserver(GameEvent::BulletHit, hud);
     {
         Arena arena(true);
         arena.addObstacles(30);
         arena.addTurrets(50, 5);
-        for (int i = 0; i < 120; ++i) {  // warm-up: the pool fills, every path runs once
+        for (int i = 0; i < 240; ++i) {  // warm-up: the pool fills, every path runs once
             arena.topUpBullets(kBullets);
             Game::get().step();
         }
+        arena.topUpBullets(kBullets);
+        RawTwin raw;
+        for (int i = 0; i < 240; ++i) raw.step();
         std::vector<double> ours, theirs;
-        double inFlight = 0.0, bodies = 0.0;
+        double inFlight = 0.0;
         long allocations = 0;
         const uint64_t shots = BattleStats::get().shots;
         for (auto _ : state) {
             state.PauseTiming();
             arena.topUpBullets(kBullets);
-            inFlight += static_cast<double>(BulletFac::getInstance()->getLiveBullets().size());
-            auto raw = std::make_unique<RawTwin>();
-            raw->step();
-            bodies += static_cast<double>(raw->bodies());
             state.ResumeTiming();
+            inFlight += static_cast<double>(BulletFac::getInstance()->getLiveBullets().size());
             g_allocations = 0;
             g_counting = true;
             const auto t0 = Clock::now();
             Game::get().step();
             const auto t1 = Clock::now();
             g_counting = false;
-            raw->step();
+            raw.step();
             const auto t2 = Clock::now();
             allocations += g_allocations;
             ours.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
             theirs.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
-            state.PauseTiming();
-            raw.reset();
-            state.ResumeTiming();
         }
         const double n = static_cast<double>(ours.size());
         state.counters["ours_p50_us"] = percentile(ours, 0.5);
@@ -383,17 +401,40 @@ void BM_HeavyBattleFrame(benchmark::State& state) {
         state.counters["raw_p99_us"] = percentile(theirs, 0.99);
         state.counters["ratio_p50"] = percentile(ours, 0.5) / percentile(theirs, 0.5);
         state.counters["in_flight"] = inFlight / n;
-        state.counters["raw_bodies"] = bodies / n;
+        state.counters["raw_bodies"] = static_cast<double>(raw.bodies());
         state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
         state.counters["bullets_per_frame"] = static_cast<double>(BattleStats::get().shots - shots) / n;
     }
-    if (!hud) ViewMgr::getInstance()->addView(HudView);
+    if (!sparks) GameSubject::getInstance()->addObserver(GameEvent::BulletHit, hud);
 }
 BENCHMARK(BM_HeavyBattleFrame)->Arg(1)->Arg(0)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+
+/// Firing alone: a front row of level-50 turrets with the speed-up, shooting
+/// into an empty sky, once the pool is warm. A shot should allocate nothing.
+void BM_ShotsIntoEmptySky(benchmark::State& state) {
+    Arena arena(true);
+    arena.addTurrets(50, 5);
+    for (Turret* t : TurretMgr::getInstance()->getActiveTurrets()) t->changeOperateType(OperateType::Manual);
+    Game::get().step(600);  // warm-up: every bullet the row needs exists
+    const uint64_t shots = BattleStats::get().shots;
+    long allocations = 0;
+    for (auto _ : state) {
+        g_allocations = 0;
+        g_counting = true;
+        Game::get().step();
+        g_counting = false;
+        allocations += g_allocations;
+    }
+    const double fired = static_cast<double>(BattleStats::get().shots - shots);
+    state.counters["shots"] = fired;
+    state.counters["allocs_per_shot"] = fired > 0 ? static_cast<double>(allocations) / fired : 0.0;
+}
+BENCHMARK(BM_ShotsIntoEmptySky)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 /// A long battle as the game plays it: obstacles of the player's level fall
 /// and spawn by the generator, the front row fights. Reports the battle's figures.
 void runLongBattle(benchmark::State& state, int turretLevel, int turrets, const char* obstacleSet, bool keepSpeed) {
+    const bool gameKeepsSpeed = Bullet::KEEPSPEED;
     Bullet::KEEPSPEED = keepSpeed;
     const double seconds = static_cast<double>(state.range(0));
     for (auto _ : state) {
@@ -422,11 +463,48 @@ void runLongBattle(benchmark::State& state, int turretLevel, int turrets, const 
         state.counters["exp_gained"] = user.getCurExepressValue() - exp;
         state.SetLabel(s.summary());
     }
-    Bullet::KEEPSPEED = true;
+    Bullet::KEEPSPEED = gameKeepsSpeed;
 }
 
-/// Two level-5 turrets at level 1 for five minutes.
-void BM_LongBattle_TwoLevelFive(benchmark::State& state) { runLongBattle(state, 5, 2, "1", true); }
+/// The game as it plays: two level-5 turrets on the board's first two active
+/// slots, the HUD's lines, the player's level (1) choosing the obstacles, five
+/// minutes of game time.
+void BM_LongBattle_TwoLevelFive(benchmark::State& state) {
+    for (auto _ : state) {
+        { Arena clearing(false); }
+        HudLayer* hud = LayerLibrary::getHudLayer();
+        LayerLibrary::getPhysicsLayer()->addPhysicsLine(hud->getPhysicsLine(0), hud->getPhysicsLine(1),
+                                                        hud->getPhysicsLine(2));
+        const User& user = *GameMgr::getInstance()->getUser();
+        const BigNum coins = user.getCoin();
+        const int exp = user.getCurExepressValue();
+        std::vector<TowerFoot*> front;
+        for (TowerFoot* slot : TowerFootMgr::getInstance()->getAllTowerFoot())
+            if (slot->getType() == TowerFootType::Active && slot->isEmpty() && front.size() < 2) front.push_back(slot);
+        for (TowerFoot* slot : front) slot->addItem(TurretMgr::getInstance()->creaTurret(5).get(), false);
+        LevelMgr::getInstance()->readConfig();
+        ObstacleMgr::getIntance()->start();
+        BattleStats::get().reset();
+        const int frames = static_cast<int>(state.range(0)) * 60;
+        for (int f = 1; f <= frames; ++f) {
+            Game::get().step();
+            if (f % 60 == 0) BattleStats::get().sampleSpeeds();
+        }
+        const BattleStats& s = BattleStats::get();
+        state.counters["kills"] = static_cast<double>(s.kills);
+        state.counters["game_overs"] = static_cast<double>(s.gameOvers);
+        state.counters["peak_in_flight"] = static_cast<double>(s.peakInFlight);
+        state.counters["shots"] = static_cast<double>(s.shots);
+        state.counters["slowed"] = static_cast<double>(s.slowedRecycles);
+        state.counters["coins_gained"] = std::stod((user.getCoin() - coins).getValueStr());
+        state.counters["exp_gained"] = user.getCurExepressValue() - exp;
+        state.SetLabel(s.summary());
+        for (TowerFoot* slot : front) slot->remItem();
+        sky::Director::instance().getRunningScene()->unschedule("ObstacleCreate");
+        ObstacleMgr::getIntance()->clear();
+        BulletFac::getInstance()->clear();
+    }
+}
 BENCHMARK(BM_LongBattle_TwoLevelFive)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// A full front row against a tough set: many bounces per bullet, with and
@@ -435,6 +513,31 @@ void BM_LongBattle_Bounces(benchmark::State& state) {
     runLongBattle(state, 22, 5, "25", state.range(1) != 0);
 }
 BENCHMARK(BM_LongBattle_Bounces)->Args({300, 0})->Args({300, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Does the solver itself bleed speed? Bullets without the kept speed among
+/// 30 resting obstacles (which cannot give or take speed the way falling ones
+/// do) for two minutes: the spread of their speeds is the solver's own.
+void BM_SolverSpeedBleed(benchmark::State& state) {
+    const bool gameKeepsSpeed = Bullet::KEEPSPEED;
+    Bullet::KEEPSPEED = false;
+    for (auto _ : state) {
+        Arena arena(false);
+        arena.addObstacles(30);
+        arena.addTurrets(22, 5);
+        for (int f = 1; f <= 120 * 60; ++f) {
+            Game::get().step();
+            if (f % 60 == 0) BattleStats::get().sampleSpeeds();
+        }
+        const BattleStats& s = BattleStats::get();
+        state.counters["speed_min"] = s.speedMinRatio;
+        state.counters["speed_max"] = s.speedMaxRatio;
+        state.counters["slowed"] = static_cast<double>(s.slowedRecycles);
+        state.counters["shots"] = static_cast<double>(s.shots);
+        state.counters["hits"] = static_cast<double>(s.hits);
+    }
+    Bullet::KEEPSPEED = gameKeepsSpeed;
+}
+BENCHMARK(BM_SolverSpeedBleed)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

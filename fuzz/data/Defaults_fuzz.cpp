@@ -12,27 +12,19 @@
 
 #include "FuzzCheck.h"
 #include "JsonFromBytes.h"
+#include "JsonMeaning.h"
 #include "LogTally.h"
 #include "data/DefaultMgr.h"
 #include "util/StringUtils.h"
 
 namespace {
 
-const char* const kNames[] = {"level", "curExp", "unLockTower", "coin", "star",
-                              "moneyBox", "tower", "sound", "vibrator"};
+const char* const kNames[] = {"level",    "curExp", "unLockTower", "coin",    "star",
+                              "moneyBox", "tower",  "sound",       "vibrator"};
 
 struct Entry {
     std::string name, value;
 };
-
-std::string str(const rapidjson::Value& v) { return std::string(v.GetString(), v.GetStringLength()); }
-
-// A member is looked up by name, and with a name given twice the first one counts.
-const rapidjson::Value* member(const rapidjson::Value& object, const std::string& name) {
-    for (auto m = object.MemberBegin(); m != object.MemberEnd(); ++m)
-        if (str(m->name) == name) return &m->value;
-    return nullptr;
-}
 
 // What the file means, read independently: its well-formed elements in order.
 struct Expected {
@@ -45,19 +37,18 @@ struct Expected {
 Expected expect(const std::string& text) {
     Expected e;
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
-    if (text.empty() || doc.HasParseError() || !doc.IsArray()) return e;
+    if (!fuzzdata::parseStrict(text, doc) || !doc.IsArray()) return e;
     e.readable = true;
     std::set<std::string> seen;
     for (const rapidjson::Value& element : doc.GetArray()) {
-        const rapidjson::Value* name = element.IsObject() ? member(element, "attritude") : nullptr;
-        const rapidjson::Value* value = element.IsObject() ? member(element, "value") : nullptr;
+        const rapidjson::Value* name = fuzzdata::firstMember(element, "attritude");
+        const rapidjson::Value* value = fuzzdata::firstMember(element, "value");
         if (!name || !value || !name->IsString() || !value->IsString()) {
             e.malformed = true;
             continue;
         }
-        e.entries.push_back({str(*name), str(*value)});
-        if (!seen.insert(str(*name)).second) e.duplicates = true;
+        e.entries.push_back({fuzzdata::text(*name), fuzzdata::text(*value)});
+        if (!seen.insert(fuzzdata::text(*name)).second) e.duplicates = true;
     }
     return e;
 }

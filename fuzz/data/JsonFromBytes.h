@@ -62,15 +62,22 @@ public:
 
     std::string value(int depth) {
         switch (take() % 9) {
-            case 0: return "null";
-            case 1: return "true";
-            case 2: return "false";
+            case 0:
+                return "null";
+            case 1:
+                return "true";
+            case 2:
+                return "false";
             case 3:
-            case 4: return number();
+            case 4:
+                return number();
             case 5:
-            case 6: return text();
-            case 7: return depth < 4 ? array(depth + 1) : number();
-            default: return depth < 4 ? object(depth + 1) : text();
+            case 6:
+                return text();
+            case 7:
+                return depth < 4 ? array(depth + 1) : number();
+            default:
+                return depth < 4 ? object(depth + 1) : text();
         }
     }
 
@@ -91,11 +98,42 @@ private:
     }
 
     std::string number() {
-        static const char* const kEdges[] = {
-            "0", "1", "-1", "2", "3", "5", "9", "10", "15", "49", "50", "51", "100", "-0", "0.5", "1.05",
-            "1.3", "-2.5", "0.001", "1e-50", "2147483647", "2147483648", "-2147483648", "-2147483649",
-            "4294967296", "9223372036854775807", "9223372036854775808", "18446744073709551616", "1e10",
-            "3.4028234e38", "3.5e38", "1e39", "1e308", "-1e308", "4.9e-324", "1e400"};
+        static const char* const kEdges[] = {"0",
+                                             "1",
+                                             "-1",
+                                             "2",
+                                             "3",
+                                             "5",
+                                             "9",
+                                             "10",
+                                             "15",
+                                             "49",
+                                             "50",
+                                             "51",
+                                             "100",
+                                             "-0",
+                                             "0.5",
+                                             "1.05",
+                                             "1.3",
+                                             "-2.5",
+                                             "0.001",
+                                             "1e-50",
+                                             "2147483647",
+                                             "2147483648",
+                                             "-2147483648",
+                                             "-2147483649",
+                                             "4294967296",
+                                             "9223372036854775807",
+                                             "9223372036854775808",
+                                             "18446744073709551616",
+                                             "1e10",
+                                             "3.4028234e38",
+                                             "3.5e38",
+                                             "1e39",
+                                             "1e308",
+                                             "-1e308",
+                                             "4.9e-324",
+                                             "1e400"};
         const uint8_t pick = take();
         if (pick < 160) return kEdges[pick % (sizeof kEdges / sizeof kEdges[0])];
         std::string out = pick & 1 ? "-" : "";
@@ -108,11 +146,26 @@ private:
     }
 
     std::string text() {
-        static const std::string kEdges[] = {
-            "", "0", "1", "5", "9", "10", "15", "50", "51", "007", "-5", "+5", " 5", "12a4", "true", "True",
-            "1.5e+3", "1.5e3", "2.5e-1", "1.2345e+2", "9.9e+1999", "1.0e+5000", "1.e+3", ".5e2", "1.5e",
-            "0.0e+0", "-1.5e+3", "99999999999999999999", "bullet_15", "b_1", "b_50", "b_51", "b_015", "x_",
-            "_7", "a_b_c", "1:2", "1:0:0:0:0:0:0:0:0:0:0:0:0:0:50", "\xc3\xa9", std::string("a\0b", 3)};
+        static const std::string kEdges[] = {"",          "0",
+                                             "1",         "5",
+                                             "9",         "10",
+                                             "15",        "50",
+                                             "51",        "007",
+                                             "-5",        "+5",
+                                             " 5",        "12a4",
+                                             "true",      "True",
+                                             "1.5e+3",    "1.5e3",
+                                             "2.5e-1",    "1.2345e+2",
+                                             "9.9e+1999", "1.0e+5000",
+                                             "1.e+3",     ".5e2",
+                                             "1.5e",      "0.0e+0",
+                                             "-1.5e+3",   "99999999999999999999",
+                                             "bullet_15", "b_1",
+                                             "b_50",      "b_51",
+                                             "b_015",     "x_",
+                                             "_7",        "a_b_c",
+                                             "1:2",       "1:0:0:0:0:0:0:0:0:0:0:0:0:0:50",
+                                             "\xc3\xa9",  std::string("a\0b", 3)};
         const uint8_t pick = take();
         if (pick < 96) return quote(word());
         if (pick < 192) return quote(kEdges[pick % (sizeof kEdges / sizeof kEdges[0])]);

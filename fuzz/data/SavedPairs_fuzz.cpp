@@ -17,7 +17,8 @@ namespace {
 // An entry as the stored form means it: one ":", a name, 1 to 9 digits.
 bool readEntry(const std::string& entry, SavedPair* pair) {
     const size_t colon = entry.find(':');
-    if (colon == 0 || colon == std::string::npos || entry.find(':', colon + 1) != std::string::npos) return false;
+    if (colon == 0 || colon == std::string::npos || entry.find(':', colon + 1) != std::string::npos)
+        return false;
     const std::string digits = entry.substr(colon + 1);
     if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
         return false;

@@ -9,6 +9,7 @@
 
 #include "FuzzCheck.h"
 #include "JsonFromBytes.h"
+#include "JsonMeaning.h"
 #include "LogTally.h"
 #include "data/TextData.h"
 
@@ -16,15 +17,6 @@ namespace {
 
 const char* const kKeys[] = {"level", "shopStrengthTitle", "shopDiscountTitle", "shopStrengthContent",
                              "shopDiscountContent"};
-
-std::string str(const rapidjson::Value& v) { return std::string(v.GetString(), v.GetStringLength()); }
-
-// With a name given twice the first one counts.
-const rapidjson::Value* member(const rapidjson::Value& object, const std::string& name) {
-    for (auto m = object.MemberBegin(); m != object.MemberEnd(); ++m)
-        if (str(m->name) == name) return &m->value;
-    return nullptr;
-}
 
 struct Expected {
     bool parsed = false;
@@ -35,16 +27,15 @@ struct Expected {
 Expected expect(const std::string& text) {
     Expected e;
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
-    if (text.empty() || doc.HasParseError()) return e;
+    if (!fuzzdata::parseStrict(text, doc)) return e;
     e.parsed = true;
     if (!doc.IsObject()) return e;
     for (int i = 0; i < 5; ++i) {
-        const rapidjson::Value* entry = member(doc, kKeys[i]);
-        const rapidjson::Value* t = entry && entry->IsObject() ? member(*entry, "text") : nullptr;
+        const rapidjson::Value* entry = fuzzdata::firstMember(doc, kKeys[i]);
+        const rapidjson::Value* t = entry ? fuzzdata::firstMember(*entry, "text") : nullptr;
         if (!t || !t->IsString()) continue;
         e.found[i] = true;
-        e.texts[i] = str(*t);
+        e.texts[i] = fuzzdata::text(*t);
     }
     return e;
 }

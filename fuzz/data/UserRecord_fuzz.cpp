@@ -79,8 +79,8 @@ std::string defaultsJson(const std::vector<std::string>& fields) {
     std::string json = "[";
     for (int i = 0; i < 4; ++i) {
         if (i > 0) json += ',';
-        json += "{\"attritude\":" + fuzzdata::quote(kDefaultNames[i]) + ",\"value\":" + fuzzdata::quote(fields[4 + i]) +
-                "}";
+        json += "{\"attritude\":" + fuzzdata::quote(kDefaultNames[i]) +
+                ",\"value\":" + fuzzdata::quote(fields[4 + i]) + "}";
     }
     return json + "]";
 }
@@ -103,7 +103,8 @@ void checkNumber(const std::string& loaded, const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const uint8_t flags = data[0];
-    std::vector<std::string> fields = fieldsOf(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+    std::vector<std::string> fields =
+        fieldsOf(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     if (flags & 0x80) fields[0] = boardFrom(fields[0]);
 
     const DefaultMgr defaults(defaultsJson(fields));  // its own problems are its fuzzer's business
@@ -126,7 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(turrets.size() == static_cast<size_t>(User::SLOTS));
     for (int slot = 0; slot < User::SLOTS; ++slot) {
         FUZZ_CHECK(turrets[slot] >= 0 && turrets[slot] <= User::MAX_TURRET_LEVEL);
-        const int level = texts[0].empty() || slot >= static_cast<int>(pieces.size()) ? -1 : levelOf(pieces[slot]);
+        const int level =
+            texts[0].empty() || slot >= static_cast<int>(pieces.size()) ? -1 : levelOf(pieces[slot]);
         FUZZ_CHECK(turrets[slot] == (level < 0 ? 0 : level));
         wholeBoard = wholeBoard && level >= 0;
     }

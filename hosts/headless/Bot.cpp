@@ -13,7 +13,7 @@ namespace {
 constexpr int kPlayScreen = 115;  // the touch layer's view id: nothing covers the battle
 constexpr int kTapFrames = 3;
 constexpr int kDragFrames = 8;
-constexpr int kHighestLevel = 50;  // two turrets of the highest level do not merge
+constexpr int kHighestLevel = 50;          // two turrets of the highest level do not merge
 constexpr double kLevelUpPatience = 10.0;  // seconds
 
 // A popup's free ways out, best first: go on to the level-up, take what is

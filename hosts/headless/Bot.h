@@ -28,8 +28,8 @@ public:
     struct Tally {
         uint64_t taps = 0;
         uint64_t drags = 0;
-        uint64_t merges = 0;        ///< drags of equal turrets seen to leave one of the next level
-        uint64_t buyTaps = 0;       ///< taps on the one-tap purchase
+        uint64_t merges = 0;   ///< drags of equal turrets seen to leave one of the next level
+        uint64_t buyTaps = 0;  ///< taps on the one-tap purchase
         uint64_t levelUpTaps = 0;
         uint64_t popupAnswers = 0;  ///< buttons pressed on a view over the play screen
         double popupStuck = 0.0;    ///< seconds a view lay on top with nothing the bot could press

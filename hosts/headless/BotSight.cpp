@@ -35,8 +35,8 @@ ButtonSight buttonSight(const sky::Node* node) {
     ButtonSight sight;
     const auto* widget = dynamic_cast<const sky::Widget*>(node);
     if (!widget) return sight;
-    sight.usable = widget->isRunning() && widget->isVisibleInTree() && widget->isEnabled() &&
-                   widget->isTouchEnabled();
+    sight.usable =
+        widget->isRunning() && widget->isVisibleInTree() && widget->isEnabled() && widget->isTouchEnabled();
     sight.centre = worldCentre(*widget);
     return sight;
 }
@@ -89,17 +89,16 @@ int aircraftLevel(const std::string& imagePath) {
     const std::string file = slash == std::string::npos ? imagePath : imagePath.substr(slash + 1);
     int level = 0;
     char tail[8] = {};
-    if (std::sscanf(file.c_str(), "aircraft_%d%7s", &level, tail) != 2 || std::string(tail) != ".png") return 0;
+    if (std::sscanf(file.c_str(), "aircraft_%d%7s", &level, tail) != 2 || std::string(tail) != ".png")
+        return 0;
     return level > 0 ? level : 0;
 }
 
-bool findButton(const sky::Node& view, const std::vector<std::string>& names, ButtonSight* found,
-                std::string* foundName) {
+bool findButton(const sky::Node& view, const std::vector<std::string>& names, ButtonSight* found) {
     for (const std::string& name : names) {
         ButtonSight button = buttonSight(view.findDescendant(name));
         if (!button.usable) continue;
         *found = button;
-        if (foundName) *foundName = name;
         return true;
     }
     return false;
@@ -124,9 +123,7 @@ Sight look(const sky::Node& scene, const sky::Node* topView) {
     std::sort(sight.slots.begin(), sight.slots.end(), boardOrder);
 
     sight.levelUp = buttonSight(scene.findDescendant("gradeBtn"));
-    const sky::Node* buy = scene.findDescendant("clickTower");
-    sight.buy = buttonSight(buy);
-    if (buy) sight.buyLevel = pictureLevel(buy->findDescendant("turretFlag"));
+    sight.buy = buttonSight(scene.findDescendant("clickTower"));
     return sight;
 }
 

@@ -22,11 +22,11 @@ namespace skybot {
 
 /// One board slot as it looks now.
 struct SlotSight {
-    sky::Vec2 centre;      ///< middle of the slot's touch area ("towerFootBg")
-    bool active = false;   ///< a front slot, whose turret fires
-    int turretLevel = 0;   ///< the level its aircraft picture shows; 0: no turret
-    bool empty = false;    ///< nothing stands in the slot and nothing plays on it
-    bool ready = false;    ///< holds a turret that is shown and still: it can be picked up
+    sky::Vec2 centre;        ///< middle of the slot's touch area ("towerFootBg")
+    bool active = false;     ///< a front slot, whose turret fires
+    int turretLevel = 0;     ///< the level its aircraft picture shows; 0: no turret
+    bool empty = false;      ///< nothing stands in the slot and nothing plays on it
+    bool ready = false;      ///< holds a turret that is shown and still: it can be picked up
     bool giftReady = false;  ///< holds a gift box whose button can be tapped
     sky::Vec2 giftTap;       ///< where that button is
 };
@@ -45,10 +45,8 @@ struct Sight {
     /// The board in a fixed order: front slots left to right, then the idle
     /// rows from the top, each left to right. Empty when no board is shown.
     std::vector<SlotSight> slots;
-    ButtonSight levelUp;   ///< the HUD's "gradeBtn"
-    ButtonSight buy;       ///< the HUD's one-tap purchase "clickTower"
-    /// The level whose picture the one-tap button shows ("turretFlag"); 0 when unseen.
-    int buyLevel = 0;
+    ButtonSight levelUp;  ///< the HUD's "gradeBtn"
+    ButtonSight buy;      ///< the HUD's one-tap purchase "clickTower"
 };
 
 /// Reads the running scene. `topView` is the view on top (null for none);
@@ -57,8 +55,7 @@ Sight look(const sky::Node& scene, const sky::Node* topView);
 
 /// The first usable button of `names`, in that order, inside `view`.
 /// Returns false when none of them can be pressed now.
-bool findButton(const sky::Node& view, const std::vector<std::string>& names, ButtonSight* found,
-                std::string* foundName = nullptr);
+bool findButton(const sky::Node& view, const std::vector<std::string>& names, ButtonSight* found);
 
 /// The level in an aircraft picture path ("res/turret/aircraft_12.png" -> 12); 0 for any other path.
 int aircraftLevel(const std::string& imagePath);

@@ -63,7 +63,8 @@ public:
 
     double x(double minute) const { return kLeft + (kRight - kLeft) * minute / m_maxMinute; }
 
-    void text(double px, double py, const std::string& s, double size, bool bold = false, double alignX = 0.0) {
+    void text(double px, double py, const std::string& s, double size, bool bold = false,
+              double alignX = 0.0) {
         cairo_select_font_face(m_cr, "Sans", CAIRO_FONT_SLANT_NORMAL,
                                bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(m_cr, size);
@@ -169,7 +170,8 @@ void drawLevels(Chart& chart, const std::vector<RunSample>& samples) {
     int top = 0;
     for (const RunSample& s : samples) top = std::max({top, s.level, s.topTurretLevel});
     const double high = std::max(10.0, std::ceil(top / 5.0) * 5.0);
-    chart.panel(kTopPanel, 0, high, high > 25 ? 5 : high > 10 ? 2 : 1, "Player level and top turret level",
+    const double step = high > 25 ? 5 : high > 10 ? 2 : 1;
+    chart.panel(kTopPanel, 0, high, step, "Player level and top turret level",
                 [](double v) { return std::to_string(static_cast<int>(std::lround(v))); });
     chart.line(kTopPanel, 0, high, kLevelColour, [](const RunSample& s) { return s.level; });
     chart.line(kTopPanel, 0, high, kTurretColour, [](const RunSample& s) { return s.topTurretLevel; });
@@ -189,13 +191,15 @@ void drawMoney(Chart& chart, const std::vector<RunSample>& samples) {
     chart.panel(kLowPanel, 0, top, step, "Coins and battle power (log scale)",
                 [](double v) { return decadeLabel(static_cast<int>(std::lround(v))); });
     chart.line(kLowPanel, 0, top, kCoinColour, [](const RunSample& s) { return decimalLog10(s.coins); });
-    chart.line(kLowPanel, 0, top, kPowerColour, [](const RunSample& s) { return decimalLog10(s.battlePower); });
+    chart.line(kLowPanel, 0, top, kPowerColour,
+               [](const RunSample& s) { return decimalLog10(s.battlePower); });
     chart.legend(kLowPanel, {{kCoinColour, "coins held"}, {kPowerColour, "battle power (all turrets)"}});
 }
 
 }  // namespace
 
-bool drawReportChart(const std::vector<RunSample>& samples, const std::string& title, const std::string& path) {
+bool drawReportChart(const std::vector<RunSample>& samples, const std::string& title,
+                     const std::string& path) {
     if (samples.size() < 2) {
         sky::logError("chart " + path + " not drawn: the run was shorter than a game minute");
         return false;

@@ -28,9 +28,10 @@ const char* CsvReport::header() {
 std::string CsvReport::row(const RunSample& s) {
     char minute[32];
     std::snprintf(minute, sizeof minute, "%g", s.minute);
-    return std::string(minute) + "," + std::to_string(s.level) + "," + std::to_string(s.topTurretLevel) + "," +
-           s.coins + "," + std::to_string(s.stars) + "," + s.battlePower + "," + std::to_string(s.kills) + "," +
-           std::to_string(s.merges) + "," + std::to_string(s.purchases) + "," + std::to_string(s.gameOvers);
+    return std::string(minute) + "," + std::to_string(s.level) + "," + std::to_string(s.topTurretLevel) +
+           "," + s.coins + "," + std::to_string(s.stars) + "," + s.battlePower + "," +
+           std::to_string(s.kills) + "," + std::to_string(s.merges) + "," + std::to_string(s.purchases) +
+           "," + std::to_string(s.gameOvers);
 }
 
 CsvReport::~CsvReport() {

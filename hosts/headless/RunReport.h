@@ -14,10 +14,10 @@
 namespace skybot {
 
 struct RunSample {
-    double minute = 0.0;  ///< game minutes since the run began
-    int level = 0;        ///< the player's level
-    int topTurretLevel = 0;  ///< the highest turret level on the board
-    std::string coins = "0";        ///< decimal digits
+    double minute = 0.0;      ///< game minutes since the run began
+    int level = 0;            ///< the player's level
+    int topTurretLevel = 0;   ///< the highest turret level on the board
+    std::string coins = "0";  ///< decimal digits
     int64_t stars = 0;
     std::string battlePower = "0";  ///< decimal digits
     uint64_t kills = 0;             ///< counts since the run began
@@ -52,6 +52,7 @@ private:
 /// Draws the samples (at least two) over game minutes, 1600 x 1000 pixels:
 /// above, the player's level and the top turret level; below, coins and
 /// battle power on a log scale. False after one logged line.
-bool drawReportChart(const std::vector<RunSample>& samples, const std::string& title, const std::string& path);
+bool drawReportChart(const std::vector<RunSample>& samples, const std::string& title,
+                     const std::string& path);
 
 }  // namespace skybot

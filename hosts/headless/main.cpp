@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         session = std::make_unique<skybot::BotSession>(botOptions, chartTitle(options));
     PlatFormBridge::getInstance()->setPlatform(std::make_unique<DesktopPlatForm>(services));
     const int status = sky::HeadlessHost::run(options, session.get());
-    session.reset();  // stops listening before the platform goes
+    session.reset();                                      // stops listening before the platform goes
     PlatFormBridge::getInstance()->setPlatform(nullptr);  // ends its host thread before exit
     return status;
 }

@@ -35,8 +35,9 @@ public:
     static float TOPY;
     static float BTMY;
     /// Whether bullet bodies restore their launch speed after every physics
-    /// step (PhysicsWorld's keep-speed). The battle measurements switch it to
-    /// compare; a change applies from each bullet's next flight.
+    /// step (PhysicsWorld's keep-speed). Off in the game; the battle
+    /// measurements switch it to compare. A change applies from each
+    /// bullet's next flight.
     static bool KEEPSPEED;
 
     /// Loads "model/Bullet.csb" of the current layout folder and comes hidden;
@@ -57,6 +58,8 @@ public:
     /// contact callback; the bullet may die here when the pool is full.
     void recyle();
 
+    /// Shows the trail, which then flickers to 0.8 of its height and back every
+    /// 2 x SCALETIME while the bullet flies.
     void showSpeedUpAction();
     void stopSpeedUpAction();
     /// Freeze in place and continue with the same velocity.
@@ -81,6 +84,7 @@ private:
     /// Decides circle or box from the picture and keeps the body when its shape
     /// is unchanged, so that firing allocates nothing once the pool is warm.
     void addBody();
+    void flickerTrail(float dt);
 
     BulletInfo m_info;
     sky::Node* m_csbNode = nullptr;  // child, owned by this node
@@ -93,5 +97,6 @@ private:
     float m_pendingRotation = m_rotationInvalid;
     bool m_flying = false;
     bool m_queued = false;
-    bool m_trailLooping = false;
+    bool m_trailOn = false;
+    float m_trailClock = 0.f;  // seconds into the trail's flicker
 };

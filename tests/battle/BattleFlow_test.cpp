@@ -26,7 +26,6 @@ TEST_F(BattleTest, TheFrontRowShootsFallingObstaclesForCoinsAndExperience) {
     EXPECT_GT(game->user().getCoin(), coins);
     EXPECT_GT(game->user().getCurExepressValue(), 0);
     EXPECT_EQ(game->store().getString("coin"), game->user().getCoin().getValueStr()) << "every reward is saved";
-    EXPECT_EQ(stats.slowedRecycles, 0u) << "bullets keep their speed";
 }
 
 TEST_F(BattleTest, AnObstacleAtTheBottomLineClearsTheFieldAndTheWaveStartsAgain) {

@@ -109,6 +109,24 @@ TEST_F(BulletTest, PausingFreezesAndResumingKeepsTheVelocity) {
     EXPECT_NE(b->getPosition(), at);
 }
 
+TEST_F(BulletTest, TheSpeedUpTrailFlickersWhileTheBulletFlies) {
+    Bullet* b = fire({540.f, 700.f}, 0.f);
+    EXPECT_FALSE(b->getTrail()->isVisible());
+    b->showSpeedUpAction();
+    EXPECT_TRUE(b->getTrail()->isVisible());
+    const struct {
+        int frames;
+        float scaleY;
+    } steps[] = {{6, 0.9f}, {6, 0.8f}, {6, 0.9f}, {6, 1.f}, {6, 0.9f}};
+    for (const auto& s : steps) {
+        frames(s.frames);
+        EXPECT_NEAR(b->getTrail()->getScaleY(), s.scaleY, 0.01f);
+    }
+    b->recyle();
+    EXPECT_FALSE(b->getTrail()->isVisible());
+    EXPECT_FLOAT_EQ(b->getTrail()->getScaleY(), 1.f);
+}
+
 TEST_F(BulletTest, TheEightyFirstPopRefillsFifty) {
     BulletPool* pool = BulletPool::getInstance();
     ASSERT_EQ(pool->size(), BulletPool::INITCOUNT);

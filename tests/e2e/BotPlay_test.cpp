@@ -11,6 +11,9 @@
 #include "battle/Turret.h"
 #include "board/TowerFootMgr.h"
 #include "data/User.h"
+#include "game/GameEvent.h"
+#include "game/GameSubject.h"
+#include "game/VexObserver.h"
 #include "game/ViewMgr.h"
 #include "progress/LevelMgr.h"
 #include "store/KeyValueStore.h"
@@ -27,17 +30,22 @@ std::vector<int> sorted(std::vector<int> v) {
     return v;
 }
 
-std::vector<int> front(const std::vector<int>& board) { return {board.begin(), board.begin() + 5}; }
-std::vector<int> back(const std::vector<int>& board) { return {board.begin() + 5, board.end()}; }
+std::vector<int> front(const std::vector<int>& board) {
+    return {board.begin(), board.begin() + 5};
+}
 
 TEST(BotSight, ReadsTheLevelFromTheAircraftPicture) {
     const struct {
         const char* path;
         int level;
-    } cases[] = {{"res/turret/aircraft_1.png", 1},   {"res/turret/aircraft_50.png", 50},
-                 {"aircraft_7.png", 7},              {"res/turret/aircraft_.png", 0},
-                 {"res/turret/aircraft_3.jpg", 0},   {"res/turret/aircraft_3.png.bak", 0},
-                 {"res/gift/case_blue.png", 0},      {"", 0}};
+    } cases[] = {{"res/turret/aircraft_1.png", 1},
+                 {"res/turret/aircraft_50.png", 50},
+                 {"aircraft_7.png", 7},
+                 {"res/turret/aircraft_.png", 0},
+                 {"res/turret/aircraft_3.jpg", 0},
+                 {"res/turret/aircraft_3.png.bak", 0},
+                 {"res/gift/case_blue.png", 0},
+                 {"", 0}};
     for (const auto& c : cases) EXPECT_EQ(skybot::aircraftLevel(c.path), c.level) << c.path;
 }
 
@@ -73,8 +81,10 @@ TEST(BotPlay, ClaimsTheUnlockPopupAndTheNewTurretShows) {
     EXPECT_GE(game.bot().tally().popupAnswers, 1u);
     const std::vector<int> board = game.board();
     ASSERT_EQ(std::count(board.begin(), board.end(), 3), 1) << skytest::joinLevels(board);
-    for (const TowerFoot* foot : TowerFootMgr::getInstance()->getAllTowerFoot())
-        if (const Turret* turret = foot->getTurret()) EXPECT_TRUE(turret->isVisibleInTree());
+    for (const TowerFoot* foot : TowerFootMgr::getInstance()->getAllTowerFoot()) {
+        const Turret* turret = foot->getTurret();
+        EXPECT_TRUE(!turret || turret->isVisibleInTree()) << "slot " << foot->getSlotIndex();
+    }
 }
 
 TEST(BotPlay, LevelsUpThroughBothPopupsByClaim) {
@@ -90,7 +100,8 @@ TEST(BotPlay, LevelsUpThroughBothPopupsByClaim) {
     EXPECT_EQ(game.harness().user().getLevel(), 2);
     EXPECT_EQ(game.harness().user().getCurExepressValue(), 0);
     // Claimed, not doubled by a video: the bot takes the free way.
-    EXPECT_EQ(game.harness().user().getStarCount(), 30 + LevelMgr::getInstance()->getInfoByLevel(2).rewardStar);
+    EXPECT_EQ(game.harness().user().getStarCount(),
+              30 + LevelMgr::getInstance()->getInfoByLevel(2).rewardStar);
     EXPECT_EQ(game.harness().topViewId(), kPlayScreen);
     EXPECT_EQ(game.bot().tally().levelUpTaps, 1u);
 }
@@ -125,6 +136,30 @@ TEST(BotPlay, BuysWhileTheButtonIsEnabledAndAnIdleSlotIsFree) {
     const std::vector<int> board = game.board();
     EXPECT_EQ(sorted(front(board)), (std::vector<int>{11, 12, 13, 14, 15})) << skytest::joinLevels(board);
     EXPECT_EQ(game.harness().store().getString("turrets"), skytest::joinLevels(board));
+}
+
+// Every tenth coin purchase waits for its upgrade popup; closing it, as the
+// bot does, still places the turret that was paid for.
+TEST(BotPlay, EveryPaidTurretIsPlacedTheTenthAfterItsPopup) {
+    struct Placements : VexObserver {
+        void onNotify(void*, int, void*) override { ++count; }
+        uint64_t count = 0;
+    } placed;
+    SaveSeed save;
+    save.texts = {{"turrets", "0:0:0:0:0:0:0:0:0:0:0:0:0:0:0"}, {"coin", "100000000"}};
+    BotGame game(save);
+    ASSERT_TRUE(game.launch());
+    GameSubject::getInstance()->addObserver(GameEvent::TurretPurchased, &placed);
+    game.play(15.0);
+    // Stop at a moment when no finger is down and nothing covers the board.
+    for (int i = 0; i < 600 && (game.bot().isBusy() || game.harness().topViewId() != kPlayScreen); ++i)
+        game.frame();
+    GameSubject::getInstance()->removeObserver(GameEvent::TurretPurchased, &placed);
+
+    ASSERT_EQ(game.harness().topViewId(), kPlayScreen);
+    EXPECT_GE(game.bot().tally().buyTaps, 10u);
+    EXPECT_EQ(placed.count, game.bot().tally().buyTaps);
+    EXPECT_EQ(game.bot().tally().popupStuck, 0.0);
 }
 
 }  // namespace
