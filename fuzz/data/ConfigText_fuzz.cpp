@@ -6,18 +6,13 @@
 // bad UTF-8); they may differ only on numbers beyond the double range, whose
 // handling JSON leaves to the reader.
 //
-// Input: a mode byte, then the text. Mode bit 0 clear: a document built from
-// the bytes. Bits 0, 1 and 2 set: nesting far beyond what -max_len allows: a
-// byte times 1024 levels of arrays or objects (third byte), closed or left open
-// (fourth byte), around the rest as the innermost value.
+// Nesting deeper than -max_len allows is left to the unit tests.
 #include <rapidjson/document.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "FuzzCheck.h"
 #include "JsonFromBytes.h"
@@ -27,23 +22,7 @@
 
 namespace {
 
-std::string textFrom(const uint8_t* data, size_t size) {
-    if (size >= 4 && (data[0] & 7) == 7) {
-        const size_t depth = 1024 * static_cast<size_t>(data[1]);
-        const bool objects = data[2] & 1, closed = data[3] & 1;
-        std::string text;
-        for (size_t i = 0; i < depth; ++i) text += objects ? "{\"a\":" : "[";
-        text.append(reinterpret_cast<const char*>(data + 4), size - 4);
-        if (closed) text.append(depth, objects ? '}' : ']');
-        return text;
-    }
-    return fuzzdata::documentFrom(data, size, [](const uint8_t* d, size_t n) {
-        fuzzdata::JsonFromBytes json(d, n, {"id", "level", "value", "text"});
-        return json.value(0);
-    });
-}
-
-// The second reader: nlohmann's, which never recurses. Keeps only the verdict.
+// The second reader: nlohmann's. Keeps only its verdict.
 struct Verdict : nlohmann::json_sax<nlohmann::json> {
     bool null() override { return true; }
     bool boolean(bool) override { return true; }
@@ -70,34 +49,26 @@ void fill(rapidjson::Document& doc) {
     doc.PushBack(7, doc.GetAllocator());
 }
 
-// Member by member in file order (RapidJSON's own == looks members up by name,
-// which tells nothing about a name given twice), without recursing: a
-// document may be nested a million deep.
-bool same(const rapidjson::Value& first, const rapidjson::Value& second) {
-    std::vector<std::pair<const rapidjson::Value*, const rapidjson::Value*>> todo = {{&first, &second}};
-    while (!todo.empty()) {
-        const rapidjson::Value& a = *todo.back().first;
-        const rapidjson::Value& b = *todo.back().second;
-        todo.pop_back();
-        if (a.GetType() != b.GetType()) return false;
-        if (a.IsObject()) {
-            if (a.MemberCount() != b.MemberCount()) return false;
-            for (auto i = a.MemberBegin(), j = b.MemberBegin(); i != a.MemberEnd(); ++i, ++j) {
-                todo.push_back({&i->name, &j->name});
-                todo.push_back({&i->value, &j->value});
-            }
-        } else if (a.IsArray()) {
-            if (a.Size() != b.Size()) return false;
-            for (rapidjson::SizeType i = 0; i < a.Size(); ++i) todo.push_back({&a[i], &b[i]});
-        } else if (a.IsString()) {
-            if (std::string(a.GetString(), a.GetStringLength()) !=
-                std::string(b.GetString(), b.GetStringLength()))
-                return false;
-        } else if (a != b) {  // numbers, booleans, null
-            return false;
-        }
+// Member by member in file order: RapidJSON's own == looks members up by name,
+// which tells nothing about a document with a name given twice.
+bool same(const rapidjson::Value& a, const rapidjson::Value& b) {
+    if (a.GetType() != b.GetType()) return false;
+    if (a.IsObject()) {
+        if (a.MemberCount() != b.MemberCount()) return false;
+        for (auto i = a.MemberBegin(), j = b.MemberBegin(); i != a.MemberEnd(); ++i, ++j)
+            if (!same(i->name, j->name) || !same(i->value, j->value)) return false;
+        return true;
     }
-    return true;
+    if (a.IsArray()) {
+        if (a.Size() != b.Size()) return false;
+        for (rapidjson::SizeType i = 0; i < a.Size(); ++i)
+            if (!same(a[i], b[i])) return false;
+        return true;
+    }
+    if (a.IsString())
+        return std::string(a.GetString(), a.GetStringLength()) ==
+               std::string(b.GetString(), b.GetStringLength());
+    return a == b;  // numbers, booleans, null
 }
 
 bool startsWith(const std::string& s, const std::string& head) {
@@ -107,7 +78,10 @@ bool startsWith(const std::string& s, const std::string& head) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string text = textFrom(data, size);
+    const std::string text = fuzzdata::documentFrom(data, size, [](const uint8_t* d, size_t n) {
+        fuzzdata::JsonFromBytes json(d, n, {"id", "level", "value", "text"});
+        return json.value(0);
+    });
 
     fuzzdata::LogTally& log = fuzzdata::resetLogTally();
     rapidjson::Document direct;

@@ -1,0 +1,49 @@
+#include "data/ConfigFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LogCapture.h"
+
+namespace {
+
+using sky::LogLevel;
+using skytest::LogCapture;
+
+std::string repeated(const std::string& piece, size_t times) {
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// Far deeper than any stack holds with one call per level: a damaged file nested
+// this deep must be read or refused like any other, never crash the game.
+TEST(ConfigFile, NestingOfAnyDepthIsReadOrRefusedOnce) {
+    const size_t depth = 1000000;
+    const struct {
+        const char* what;
+        std::string text;
+        bool readable;
+    } cases[] = {
+        {"arrays", repeated("[", depth) + repeated("]", depth), true},
+        {"objects", repeated("{\"a\":", depth) + "0" + repeated("}", depth), true},
+        {"arrays left open", repeated("[", depth), false},
+        {"objects left open", repeated("{\"a\":", depth), false},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        rapidjson::Document doc;
+        EXPECT_EQ(parseConfigText("deep", c.text, doc), c.readable) << c.what;
+        EXPECT_EQ(log.count(LogLevel::Error), c.readable ? 0u : 1u) << c.what;
+        EXPECT_EQ(doc.IsNull(), !c.readable) << c.what;
+        if (!c.readable) continue;
+        size_t levels = 1;  // the whole document is there, down to the innermost value
+        for (const rapidjson::Value* v = &doc; v->IsArray() ? !v->Empty() : v->IsObject(); ++levels)
+            v = v->IsArray() ? &(*v)[0] : &v->MemberBegin()->value;
+        EXPECT_EQ(levels, c.text[0] == '[' ? depth : depth + 1) << c.what;
+    }
+}
+
+}  // namespace
