@@ -1,5 +1,7 @@
 #include "physics/detail/ContactBridge.h"
 
+#include <algorithm>
+
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
@@ -37,6 +39,18 @@ bool ContactBridge::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     return pairCollides(a, b) || pairReports(a, b);
 }
 
+bool ContactBridge::isRejected(const b2Contact* c) const {
+    return std::find(m_rejected.begin(), m_rejected.end(), c) != m_rejected.end();
+}
+
+bool ContactBridge::forgetRejected(const b2Contact* c) {
+    auto it = std::find(m_rejected.begin(), m_rejected.end(), c);
+    if (it == m_rejected.end()) return false;
+    *it = m_rejected.back();
+    m_rejected.pop_back();
+    return true;
+}
+
 void ContactBridge::BeginContact(b2Contact* c) {
     BodyImpl& a = bodyA(c);
     BodyImpl& b = bodyB(c);
@@ -46,7 +60,7 @@ void ContactBridge::BeginContact(b2Contact* c) {
         if (!listener.onBegin(contact)) collides = false;
     }
     if (!collides) {
-        m_rejected.insert(c);
+        m_rejected.push_back(c);
         ++a.rejectedContacts;
         ++b.rejectedContacts;
     }
@@ -61,7 +75,7 @@ void ContactBridge::PreSolve(b2Contact* c, const b2Manifold*) {
         c->SetEnabled(false);
         return;
     }
-    if (a.rejectedContacts && b.rejectedContacts && m_rejected.count(c)) {
+    if (a.rejectedContacts && b.rejectedContacts && isRejected(c)) {
         c->SetEnabled(false);
         return;
     }
@@ -83,7 +97,7 @@ void ContactBridge::PostSolve(b2Contact* c, const b2ContactImpulse*) {
 void ContactBridge::EndContact(b2Contact* c) {
     BodyImpl& a = bodyA(c);
     BodyImpl& b = bodyB(c);
-    if (a.rejectedContacts && b.rejectedContacts && m_rejected.erase(c)) {
+    if (a.rejectedContacts && b.rejectedContacts && forgetRejected(c)) {
         --a.rejectedContacts;
         --b.rejectedContacts;
     }

@@ -8,7 +8,7 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_set>
+#include <vector>
 
 #include "physics/Contact.h"
 
@@ -31,12 +31,17 @@ public:
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
 private:
+    bool isRejected(const b2Contact* contact) const;
+    /// Drops the contact from the refused list; false when it was not there.
+    bool forgetRejected(const b2Contact* contact);
     bool neverTouch(int groupA, int groupB) const;
 
     std::array<uint64_t, kGroups> m_neverTouch{};
     /// Contacts that do not collide until they separate: begin said no, or the
     /// masks ask for callbacks only.
-    std::unordered_set<const b2Contact*> m_rejected;
+    // Contacts refused at begin and not yet separated: a handful at a time,
+    // kept flat so that steady play allocates nothing here.
+    std::vector<const b2Contact*> m_rejected;
 };
 
 }  // namespace sky::detail

@@ -108,12 +108,13 @@ void WorldCore::applyQueued() {
         m_listenerQueued = false;
     }
     // Carrying out a change runs no game code, so nothing joins the queue meanwhile.
-    std::vector<RefPtr<BodyImpl>> queue;
-    queue.swap(m_queue);
-    for (auto& body : queue) {
+    // Two lists traded back and forth keep their capacity: no allocation per frame.
+    m_applying.swap(m_queue);
+    for (auto& body : m_applying) {
         body->queued = false;
         if (body->world == this) apply(*body);
     }
+    m_applying.clear();
     if (m_refilterQueued) refilterAll();
 }
 

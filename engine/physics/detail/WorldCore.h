@@ -45,6 +45,7 @@ private:
     double m_pending = 0.0;                  ///< seconds not yet stepped
     std::vector<RefPtr<BodyImpl>> m_bodies;  ///< built bodies; BodyImpl::slot indexes here
     std::vector<RefPtr<BodyImpl>> m_queue;   ///< bodies with changes waiting for the step's end
+    std::vector<RefPtr<BodyImpl>> m_applying;  ///< the queue being carried out
     ContactListener m_nextListener;
     bool m_listenerQueued = false;
     bool m_refilterQueued = false;
