@@ -28,11 +28,17 @@ inline std::string stringMember(const rapidjson::Value& object, const std::strin
     return v && v->IsString() ? text(*v) : std::string();
 }
 
-/// Strict JSON with valid UTF-8, as the game parses its files; false (doc null) for an empty or bad text.
+/// Strict JSON with valid UTF-8, as the game parses its files; false (doc null)
+/// for an empty or bad text. A whole UTF-8 byte order mark may lead; a text
+/// that starts with a byte of one but not the whole mark is bad UTF-8 (RapidJSON
+/// alone would drop those bytes).
 inline bool parseStrict(const std::string& json, rapidjson::Document& doc) {
-    doc.Parse<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag>(json.data(),
-                                                                                      json.size());
-    if (json.empty() || doc.HasParseError()) {
+    constexpr unsigned kFlags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
+    doc.Parse<kFlags>(json.data(), json.size());
+    const unsigned char lead = json.empty() ? 0 : static_cast<unsigned char>(json[0]);
+    const bool brokenMark =
+        (lead == 0xEF || lead == 0xBB || lead == 0xBF) && json.compare(0, 3, "\xEF\xBB\xBF") != 0;
+    if (json.empty() || brokenMark || doc.HasParseError()) {
         doc.SetNull();
         return false;
     }

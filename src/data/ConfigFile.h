@@ -1,7 +1,7 @@
 // The one way every configuration file under "config/" is read: the whole file
 // through the shared file reader, parsed as strict JSON (no comments, no
-// trailing commas, valid UTF-8) at any depth of nesting. Files are read once,
-// at start, never written.
+// trailing commas, valid UTF-8; a leading UTF-8 byte order mark is allowed) at
+// any depth of nesting. Files are read once, at start, never written.
 //
 // A missing file or a text that does not parse is reported once (one logged
 // line naming the file) and leaves the document null, which every reader

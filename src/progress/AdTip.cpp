@@ -26,7 +26,8 @@ void place(sky::Node* tip, const sky::Node* button) {
 void show(sky::Node* tip, const sky::Node* button) {
     if (!usable(tip, button)) return;
     const float rise = (tip->getBoundingBox().size.height + button->getBoundingBox().size.height) * 0.5f;
-    GameMgr::getInstance()->adNotReadyAction(tip, aboveButton(tip, button, rise), aboveButton(tip, button, 0.f));
+    GameMgr::getInstance()->adNotReadyAction(tip, aboveButton(tip, button, rise),
+                                             aboveButton(tip, button, 0.f));
 }
 
 }  // namespace AdTip

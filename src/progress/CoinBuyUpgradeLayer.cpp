@@ -21,7 +21,8 @@ constexpr int kEvents[] = {GameEvent::CoinBuyUpgradeOffer, GameEvent::CoinBuyUpg
 }  // namespace
 
 bool CoinBuyUpgradeLayer::init() {
-    if (!loadRes(GameData::getInstance()->layoutFolder + "layer/CoinBuyUpLayer.csb", CoinBuyUpgradeView, ZORDER))
+    if (!loadRes(GameData::getInstance()->layoutFolder + "layer/CoinBuyUpLayer.csb", CoinBuyUpgradeView,
+                 ZORDER))
         return false;
     sky::Node* root = getCsbNode();
     m_adBtn = NodeUtils::getButtonFromNode(root, "adBtn");
@@ -46,7 +47,9 @@ void CoinBuyUpgradeLayer::enter() {
     AdTip::place(m_tipBg, m_adBtn);
 }
 
-void CoinBuyUpgradeLayer::exit() { remObserver(); }
+void CoinBuyUpgradeLayer::exit() {
+    remObserver();
+}
 
 void CoinBuyUpgradeLayer::addObserver() {
     for (int id : kEvents) GameSubject::getInstance()->addObserver(id, this);
@@ -81,21 +84,30 @@ void CoinBuyUpgradeLayer::randomUpgradeLevel() {
 
 void CoinBuyUpgradeLayer::updateTurret() {
     if (m_leftTurret) NodeUtils::spriteChangeTexture(m_leftTurret, PopupParts::aircraftImage(m_boughtLevel));
-    if (m_rightTurret) NodeUtils::spriteChangeTexture(m_rightTurret, PopupParts::aircraftImage(m_offeredLevel));
+    if (m_rightTurret)
+        NodeUtils::spriteChangeTexture(m_rightTurret, PopupParts::aircraftImage(m_offeredLevel));
 }
 
-void CoinBuyUpgradeLayer::closeBtnCallBack() { leave(false); }
+void CoinBuyUpgradeLayer::closeBtnCallBack() {
+    leave(false);
+}
 
 void CoinBuyUpgradeLayer::adBtnCallBack() {
     if (m_leaving) return;
     if (!ADMgr::getInstance()->playAD(ADSource::CoinBuyUpgrade)) adNotReadyWhenPlay();
 }
 
-void CoinBuyUpgradeLayer::adNotReadyWhenPlay() { AdTip::show(m_tipBg, m_adBtn); }
+void CoinBuyUpgradeLayer::adNotReadyWhenPlay() {
+    AdTip::show(m_tipBg, m_adBtn);
+}
 
-void CoinBuyUpgradeLayer::adPlayComplete() { leave(true); }
+void CoinBuyUpgradeLayer::adPlayComplete() {
+    leave(true);
+}
 
-void CoinBuyUpgradeLayer::adPlayError() { leave(false); }
+void CoinBuyUpgradeLayer::adPlayError() {
+    leave(false);
+}
 
 void CoinBuyUpgradeLayer::leave(bool upgraded) {
     if (m_leaving) return;

@@ -13,7 +13,9 @@
 using namespace battle_config;
 
 namespace {
-User& user() { return *GameMgr::getInstance()->getUser(); }
+User& user() {
+    return *GameMgr::getInstance()->getUser();
+}
 
 LevelInfo readRow(const rapidjson::Value& row) {
     LevelInfo info;
@@ -59,7 +61,9 @@ LevelInfo LevelMgr::getInfoByLevel(int level) const {
     return LevelInfo();
 }
 
-int LevelMgr::getCurLevel() const { return user().getLevel(); }
+int LevelMgr::getCurLevel() const {
+    return user().getLevel();
+}
 
 void LevelMgr::addExp(int amount) {
     if (amount < 0) return;
@@ -71,7 +75,9 @@ void LevelMgr::addExp(int amount) {
     user().setCurExepressValue(static_cast<int>(std::min<long long>(sum, threshold)));
 }
 
-bool LevelMgr::isReadyToUpgrade() const { return user().getCurExepressValue() >= m_curInfo.upgradeExp; }
+bool LevelMgr::isReadyToUpgrade() const {
+    return user().getCurExepressValue() >= m_curInfo.upgradeExp;
+}
 
 float LevelMgr::getExpPercent() const {
     const int threshold = m_curInfo.upgradeExp;

@@ -13,7 +13,8 @@ sky::RefPtr<LevelModel> LevelModel::create() {
 }
 
 bool LevelModel::init() {
-    sky::RefPtr<sky::Node> root = NodeUtils::readCsbNode(GameData::getInstance()->layoutFolder + "model/LevelModel.csb");
+    sky::RefPtr<sky::Node> root =
+        NodeUtils::readCsbNode(GameData::getInstance()->layoutFolder + "model/LevelModel.csb");
     if (!root) return false;
     addChild(root);
     // The badge stands where its centre is put, as the placeholders it replaces do.

@@ -24,7 +24,8 @@ constexpr double kPercentSlack = 1e-3;
 }  // namespace
 
 bool LevelUpgradeLayer::init() {
-    if (!loadRes(GameData::getInstance()->layoutFolder + "layer/LevelUpgradeLayer.csb", LevelUpgradeView, ZORDER))
+    if (!loadRes(GameData::getInstance()->layoutFolder + "layer/LevelUpgradeLayer.csb", LevelUpgradeView,
+                 ZORDER))
         return false;
     initUI();
     updateLabelColor();
@@ -67,7 +68,9 @@ void LevelUpgradeLayer::enter() {
     AdTip::place(m_tipBg, m_adBtn);
 }
 
-void LevelUpgradeLayer::exit() { remObserver(); }
+void LevelUpgradeLayer::exit() {
+    remObserver();
+}
 
 void LevelUpgradeLayer::addObserver() {
     for (int id : kEvents) GameSubject::getInstance()->addObserver(id, this);
@@ -90,13 +93,17 @@ void LevelUpgradeLayer::updateLevelInfo() {
 }
 
 void LevelUpgradeLayer::updateBonusInfo() {
-    const LevelInfo next = LevelMgr::getInstance()->getInfoByLevel(LevelMgr::getInstance()->getCurLevel() + 1);
-    const int percent = static_cast<int>(std::floor(static_cast<double>(next.attackAdition) * 100.0 + kPercentSlack));
+    const LevelInfo next =
+        LevelMgr::getInstance()->getInfoByLevel(LevelMgr::getInstance()->getCurLevel() + 1);
+    const int percent =
+        static_cast<int>(std::floor(static_cast<double>(next.attackAdition) * 100.0 + kPercentSlack));
     if (m_attackAditionMul) m_attackAditionMul->setString(std::to_string(percent) + "%");
     if (m_starMul) m_starMul->setString("+" + std::to_string(next.rewardStar));
 }
 
-void LevelUpgradeLayer::closeBtnCallBack() { leave(); }
+void LevelUpgradeLayer::closeBtnCallBack() {
+    leave();
+}
 
 void LevelUpgradeLayer::claimBtnCallBack() {
     if (m_leaving) return;
@@ -110,7 +117,9 @@ void LevelUpgradeLayer::adBtnCallBack() {
     if (!ADMgr::getInstance()->playAD(ADSource::LevelUpgrade)) adNotReadyWhenPlay();
 }
 
-void LevelUpgradeLayer::adNotReadyWhenPlay() { AdTip::show(m_tipBg, m_adBtn); }
+void LevelUpgradeLayer::adNotReadyWhenPlay() {
+    AdTip::show(m_tipBg, m_adBtn);
+}
 
 void LevelUpgradeLayer::adPlayComplete() {
     if (m_leaving) return;
@@ -119,7 +128,9 @@ void LevelUpgradeLayer::adPlayComplete() {
     leave();
 }
 
-void LevelUpgradeLayer::adPlayError() { leave(); }
+void LevelUpgradeLayer::adPlayError() {
+    leave();
+}
 
 void LevelUpgradeLayer::leave() {
     if (m_leaving) return;

@@ -25,8 +25,8 @@ constexpr sky::Color3B kStrongEnough{0, 255, 0};
 }  // namespace
 
 bool LevelUpgradeTipLayer::init() {
-    if (!loadRes(GameData::getInstance()->layoutFolder + "layer/LevelUpgradeTipLayer.csb", LevelUpgradeTipView,
-                 ZORDER))
+    if (!loadRes(GameData::getInstance()->layoutFolder + "layer/LevelUpgradeTipLayer.csb",
+                 LevelUpgradeTipView, ZORDER))
         return false;
     initUI();
     initLevelModel();
@@ -46,7 +46,9 @@ void LevelUpgradeTipLayer::initUI() {
     m_centred = {m_regressHome.x, (m_regressHome.y + m_levelUpHome.y) * 0.5f};
 }
 
-void LevelUpgradeTipLayer::initLevelModel() { m_levelModel = PopupParts::replaceWithBadge(getCsbNode(), "levelNode"); }
+void LevelUpgradeTipLayer::initLevelModel() {
+    m_levelModel = PopupParts::replaceWithBadge(getCsbNode(), "levelNode");
+}
 
 void LevelUpgradeTipLayer::addBtnListener() {
     PopupParts::onClick(getCsbNode(), "closeBtn", [this] { closeBtnCallBack(); });
@@ -65,7 +67,9 @@ void LevelUpgradeTipLayer::enter() {
     AdTip::place(m_tipBg, m_regressBtn);
 }
 
-void LevelUpgradeTipLayer::exit() { remObserver(); }
+void LevelUpgradeTipLayer::exit() {
+    remObserver();
+}
 
 void LevelUpgradeTipLayer::addObserver() {
     for (int id : kEvents) GameSubject::getInstance()->addObserver(id, this);
@@ -99,7 +103,8 @@ void LevelUpgradeTipLayer::updateBattlePower() {
     updateBattleNode(m_suggestionBattleNode, recommended > current, recommended, false);
 }
 
-void LevelUpgradeTipLayer::updateBattleNode(sky::Node* node, bool weakerFlag, const BigNum& power, bool isCurrent) {
+void LevelUpgradeTipLayer::updateBattleNode(sky::Node* node, bool weakerFlag, const BigNum& power,
+                                            bool isCurrent) {
     if (!node) return;
     sky::Sprite* frame = NodeUtils::getSpriteFromNode(node, "levelFlag");
     sky::Text* score = NodeUtils::getTextFromNode(node, "scoreText");
@@ -151,7 +156,9 @@ void LevelUpgradeTipLayer::levelUpBtnCallBack() {
     leave();
 }
 
-void LevelUpgradeTipLayer::adNotReadyWhenPlay() { AdTip::show(m_tipBg, m_regressBtn); }
+void LevelUpgradeTipLayer::adNotReadyWhenPlay() {
+    AdTip::show(m_tipBg, m_regressBtn);
+}
 
 void LevelUpgradeTipLayer::adPlayComplete() {
     if (m_leaving) return;

@@ -10,7 +10,9 @@ LevelUpgradeTipMgr* LevelUpgradeTipMgr::getInstance() {
     return instance;
 }
 
-BigNum LevelUpgradeTipMgr::getCurBattlePower() const { return TurretMgr::getInstance()->getAllTurretBattlePower(); }
+BigNum LevelUpgradeTipMgr::getCurBattlePower() const {
+    return TurretMgr::getInstance()->getAllTurretBattlePower();
+}
 
 BigNum LevelUpgradeTipMgr::getSuggestionBattlePower() const {
     LevelMgr* levels = LevelMgr::getInstance();

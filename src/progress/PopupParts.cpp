@@ -23,6 +23,8 @@ void onClick(sky::Node* root, const std::string& name, std::function<void()> cal
         button->setClickListener([callback = std::move(callback)](sky::Widget*) { callback(); });
 }
 
-std::string aircraftImage(int level) { return "res/turret/aircraft_" + std::to_string(level) + ".png"; }
+std::string aircraftImage(int level) {
+    return "res/turret/aircraft_" + std::to_string(level) + ".png";
+}
 
 }  // namespace PopupParts

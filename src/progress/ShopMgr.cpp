@@ -27,14 +27,17 @@ constexpr int kLastCountedLevel = ShopMgr::MAXLEVEL - 1;  // level 50 is never s
 constexpr const char* kDiscountId = "discount";
 constexpr const char* kStrengthId = "strength";
 
-User& user() { return *GameMgr::getInstance()->getUser(); }
+User& user() {
+    return *GameMgr::getInstance()->getUser();
+}
 
-void send(int id, void* data = nullptr) { GameSubject::getInstance()->notify(nullptr, id, data); }
+void send(int id, void* data = nullptr) {
+    GameSubject::getInstance()->notify(nullptr, id, data);
+}
 
 bool isWholeNumber(const std::string& text) {
-    return !text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) {
-               return c >= '0' && c <= '9';
-           });
+    return !text.empty() && text.size() <= 9 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool contains(const std::vector<int>& list, int level) {
@@ -169,7 +172,9 @@ int ShopMgr::calculateTurretStarByBuyCount(int level) const {
     return m_starPrice.at(level);
 }
 
-bool ShopMgr::includeEmptyTowerFoot() const { return TowerFootMgr::getInstance()->includeEmptyTowerFoot(); }
+bool ShopMgr::includeEmptyTowerFoot() const {
+    return TowerFootMgr::getInstance()->includeEmptyTowerFoot();
+}
 
 // ------------------------------------------------------- turret purchases
 
@@ -262,7 +267,8 @@ void ShopMgr::updateBestTurretByCostPrice() {
         m_bestLevel = 1;
         return;
     }
-    const std::vector<int> candidates(m_coinLevels.end() - std::min<size_t>(n, BESTCANDIDATES), m_coinLevels.end());
+    const std::vector<int> candidates(m_coinLevels.end() - std::min<size_t>(n, BESTCANDIDATES),
+                                      m_coinLevels.end());
     int best = candidates.front();
     BigNum bestWeighted;
     for (size_t i = 0; i < candidates.size(); ++i) {
@@ -312,7 +318,7 @@ void ShopMgr::initPrivilegeAtr(const rapidjson::Document& doc) {
     if (!doc.IsArray()) return;
     for (const rapidjson::Value& row : doc.GetArray()) {
         const std::string id = battle_config::readString(row, "id");
-        Privilege* p = id == kDiscountId ? &privilege(PrivilegeType::Discount)
+        Privilege* p = id == kDiscountId   ? &privilege(PrivilegeType::Discount)
                        : id == kStrengthId ? &privilege(PrivilegeType::Strength)
                                            : nullptr;
         if (!p) continue;
@@ -348,7 +354,9 @@ void ShopMgr::savePrivilege() const {
                                        {kStrengthId, privilege(PrivilegeType::Strength).owned}}));
 }
 
-ShopMgr::Privilege& ShopMgr::privilege(PrivilegeType type) { return m_privileges[static_cast<int>(type)]; }
+ShopMgr::Privilege& ShopMgr::privilege(PrivilegeType type) {
+    return m_privileges[static_cast<int>(type)];
+}
 
 const ShopMgr::Privilege& ShopMgr::privilege(PrivilegeType type) const {
     return m_privileges[static_cast<int>(type)];
@@ -368,7 +376,9 @@ BigNum ShopMgr::getPrivilegePrice(PrivilegeType type, int level) const {
     return it == table.end() ? BigNum(0) : it->second;
 }
 
-int ShopMgr::getOwnedPrivilegeLevel(PrivilegeType type) const { return privilege(type).owned; }
+int ShopMgr::getOwnedPrivilegeLevel(PrivilegeType type) const {
+    return privilege(type).owned;
+}
 
 float ShopMgr::getOwnedDiscount() const {
     const int owned = privilege(PrivilegeType::Discount).owned;

@@ -25,7 +25,8 @@ constexpr int kEvents[] = {GameEvent::TurretUnlockShow, GameEvent::TurretUpgrade
 }  // namespace
 
 bool TurretUpgradeLayer::init() {
-    if (!loadRes(GameData::getInstance()->layoutFolder + "layer/TurretUpgradeLayer.csb", TurretUpgradeView, ZORDER))
+    if (!loadRes(GameData::getInstance()->layoutFolder + "layer/TurretUpgradeLayer.csb", TurretUpgradeView,
+                 ZORDER))
         return false;
     sky::Node* root = getCsbNode();
     m_adBtn = NodeUtils::getButtonFromNode(root, "adBtn");
@@ -33,10 +34,13 @@ bool TurretUpgradeLayer::init() {
     m_levelUpgradeText = NodeUtils::getTextFromNode(root, "levelUpgradeText");
     m_turretUpgradeFlag = NodeUtils::getSpriteFromNode(root, "turretUpgradeFlag");
     m_starCountText = NodeUtils::getTextFromNode(root, "starCountText");
-    m_speedBar = {NodeUtils::getNodeFromNode(root, "speedProgress"), NodeUtils::getNodeFromNode(root, "speedLeftCircle"),
-                  NodeUtils::getNodeFromNode(root, "speedRect"), NodeUtils::getNodeFromNode(root, "speedRightCircle")};
-    m_atkBar = {NodeUtils::getNodeFromNode(root, "atkProgressBg"), NodeUtils::getNodeFromNode(root, "atkLeftCircle"),
-                NodeUtils::getNodeFromNode(root, "atkRect"), NodeUtils::getNodeFromNode(root, "atkRightCircle")};
+    m_speedBar = {NodeUtils::getNodeFromNode(root, "speedProgress"),
+                  NodeUtils::getNodeFromNode(root, "speedLeftCircle"),
+                  NodeUtils::getNodeFromNode(root, "speedRect"),
+                  NodeUtils::getNodeFromNode(root, "speedRightCircle")};
+    m_atkBar = {
+        NodeUtils::getNodeFromNode(root, "atkProgressBg"), NodeUtils::getNodeFromNode(root, "atkLeftCircle"),
+        NodeUtils::getNodeFromNode(root, "atkRect"), NodeUtils::getNodeFromNode(root, "atkRightCircle")};
     addBtnListener();
     return true;
 }
@@ -56,7 +60,9 @@ void TurretUpgradeLayer::enter() {
     // The unlock sound joins here with the sound manager.
 }
 
-void TurretUpgradeLayer::exit() { remObserver(); }
+void TurretUpgradeLayer::exit() {
+    remObserver();
+}
 
 void TurretUpgradeLayer::addObserver() {
     for (int id : kEvents) GameSubject::getInstance()->addObserver(id, this);
@@ -85,7 +91,8 @@ void TurretUpgradeLayer::onNotify(void*, int id, void* data) {
 
 void TurretUpgradeLayer::updateTurretInfo() {
     if (m_levelUpgradeText) m_levelUpgradeText->setString("Level " + std::to_string(m_level));
-    if (m_turretUpgradeFlag) NodeUtils::spriteChangeTexture(m_turretUpgradeFlag, PopupParts::aircraftImage(m_level));
+    if (m_turretUpgradeFlag)
+        NodeUtils::spriteChangeTexture(m_turretUpgradeFlag, PopupParts::aircraftImage(m_level));
     updateSpeedProgress();
     updateATKProgress();
     updateReward();
@@ -112,24 +119,30 @@ void TurretUpgradeLayer::updateSpeedProgress() {
 
 void TurretUpgradeLayer::updateATKProgress() {
     const BigNum attack = TurretFac::getInstance()->getTurretInfo(m_level).attack;
-    const std::vector<long long> pair = BigNum::twoBigNumsToLongLongNums(attack, GameData::getInstance()->maxAttack);
+    const std::vector<long long> pair =
+        BigNum::twoBigNumsToLongLongNums(attack, GameData::getInstance()->maxAttack);
     const bool usable = pair.size() == 2 && pair[0] > 0 && pair[1] > 0;
     fillBar(m_atkBar, usable ? static_cast<double>(pair[0]) / static_cast<double>(pair[1]) : 0.0);
 }
 
 void TurretUpgradeLayer::updateReward() {
     if (m_starCountText)
-        m_starCountText->setString(std::to_string(TurretFac::getInstance()->getTurretInfo(m_level).bonusStars));
+        m_starCountText->setString(
+            std::to_string(TurretFac::getInstance()->getTurretInfo(m_level).bonusStars));
 }
 
-void TurretUpgradeLayer::claimBtnCallBack() { leave(); }
+void TurretUpgradeLayer::claimBtnCallBack() {
+    leave();
+}
 
 void TurretUpgradeLayer::adBtnCallBack() {
     if (m_leaving) return;
     if (!ADMgr::getInstance()->playAD(ADSource::TurretUpgrade)) adNotReadyWhenPlay();
 }
 
-void TurretUpgradeLayer::adNotReadyWhenPlay() { AdTip::show(m_tipBg, m_adBtn); }
+void TurretUpgradeLayer::adNotReadyWhenPlay() {
+    AdTip::show(m_tipBg, m_adBtn);
+}
 
 void TurretUpgradeLayer::adPlayComplete() {
     if (m_leaving) return;
@@ -139,7 +152,9 @@ void TurretUpgradeLayer::adPlayComplete() {
     leave();
 }
 
-void TurretUpgradeLayer::adPlayError() { leave(); }
+void TurretUpgradeLayer::adPlayError() {
+    leave();
+}
 
 void TurretUpgradeLayer::leave() {
     if (m_leaving) return;

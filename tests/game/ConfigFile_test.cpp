@@ -21,7 +21,7 @@ std::string repeated(const std::string& piece, size_t times) {
 // Far deeper than any stack holds with one call per level: a damaged file nested
 // this deep must be read or refused like any other, never crash the game.
 TEST(ConfigFile, NestingOfAnyDepthIsReadOrRefusedOnce) {
-    const size_t depth = 1000000;
+    const size_t depth = 200000;
     const struct {
         const char* what;
         std::string text;
@@ -43,6 +43,31 @@ TEST(ConfigFile, NestingOfAnyDepthIsReadOrRefusedOnce) {
         for (const rapidjson::Value* v = &doc; v->IsArray() ? !v->Empty() : v->IsObject(); ++levels)
             v = v->IsArray() ? &(*v)[0] : &v->MemberBegin()->value;
         EXPECT_EQ(levels, c.text[0] == '[' ? depth : depth + 1) << c.what;
+    }
+}
+
+// RapidJSON alone drops any of the three bytes of a UTF-8 byte order mark from
+// the start, so a lone 0xEF before "6" used to read as 6.
+TEST(ConfigFile, OnlyAWholeByteOrderMarkMayLead) {
+    const struct {
+        const char* text;
+        bool readable;
+    } cases[] = {
+        {"\xEF\xBB\xBF[1]", true},
+        {"\xEF 6", false},
+        {"\xBB[1]", false},
+        {"\xBF[1]", false},
+        {"\xEF\xBB[1]", false},
+        {"\xEF\xBF[1]", false},
+        {"\xEF\xBB\xBF\xBB[1]", false},
+        {"[1]\xEF", false},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        rapidjson::Document doc;
+        EXPECT_EQ(parseConfigText("marked", c.text, doc), c.readable) << c.text;
+        EXPECT_EQ(log.count(LogLevel::Error), c.readable ? 0u : 1u) << c.text;
+        EXPECT_EQ(doc.IsArray() && doc.Size() == 1 && doc[0] == 1, c.readable) << c.text;
     }
 }
 

@@ -31,13 +31,15 @@ protected:
 
 TEST_F(HudTest, TheOneTapButtonBuysTheBestLevelIntoTheFirstEmptyIdleSlot) {
     bootHud();
-    EXPECT_EQ(NodeUtils::getSpriteFromNode(hud("clickTower"), "turretFlag")->getImage(), "res/turret/aircraft_1.png");
+    EXPECT_EQ(NodeUtils::getSpriteFromNode(hud("clickTower"), "turretFlag")->getImage(),
+              "res/turret/aircraft_1.png");
     EXPECT_EQ(static_cast<sky::Text*>(hud("turretCoinText"))->getString(), "$100");
     ASSERT_TRUE(tapPart(HudView, "clickTower"));
     EXPECT_EQ(user().getCoin().getValueStr(), "700");
     EXPECT_EQ(board()[7], 1);
     // 100 x 1.06: the big-number scaling keeps two decimals of the float factor, 1.0599..., so 105.
-    EXPECT_EQ(static_cast<sky::Text*>(hud("turretCoinText"))->getString(), "$105") << "the next one costs more";
+    EXPECT_EQ(static_cast<sky::Text*>(hud("turretCoinText"))->getString(), "$105")
+        << "the next one costs more";
 }
 
 TEST_F(HudTest, TheOneTapButtonIsCoveredWhileItsPriceIsOutOfReach) {
@@ -59,7 +61,8 @@ TEST_F(HudTest, TheExperienceBarFillsAndBecomesTheLevelUpButton) {
     EXPECT_FALSE(hud("gradeBtn")->isVisible());
 
     LevelMgr::getInstance()->addExp(40);
-    const float full = hud("progressBg")->getContentSize().width - 2.f * hud("leftProgressCircle")->getContentSize().width;
+    const float full =
+        hud("progressBg")->getContentSize().width - 2.f * hud("leftProgressCircle")->getContentSize().width;
     EXPECT_TRUE(fill->isVisible());
     EXPECT_FLOAT_EQ(fill->getContentSize().width, 0.4f * full);
     EXPECT_FLOAT_EQ(hud("rightProgressCircle")->getPositionX(),

@@ -144,7 +144,8 @@ TEST_F(LevelTest, TheRecommendationIsTheNextLevelsUpToTheTop) {
     EXPECT_EQ(LevelUpgradeTipMgr::getInstance()->getSuggestionBattlePower().getValueStr(), "2500");
     for (int level : {49, 50}) {
         GameMgr::getInstance()->debugSetLevel(level);
-        EXPECT_EQ(LevelUpgradeTipMgr::getInstance()->getSuggestionBattlePower().getValueStr(), "15000000000000000000");
+        EXPECT_EQ(LevelUpgradeTipMgr::getInstance()->getSuggestionBattlePower().getValueStr(),
+                  "15000000000000000000");
     }
 }
 

@@ -13,8 +13,8 @@
 #include "game/GameMgr.h"
 #include "game/GameSubject.h"
 #include "platform/ADMgr.h"
-#include "progress/LevelMgr.h"
 #include "progress/CoinBuyUpgradeLayer.h"
+#include "progress/LevelMgr.h"
 #include "progress/LevelModel.h"
 #include "progress/PopupParts.h"
 #include "progress/ShopMgr.h"
@@ -33,8 +33,8 @@ std::string levelTable(const std::string& recommended) {
         const std::string bonus = level == 8 ? "0.125" : level == 9 ? "0.29" : std::to_string(level / 100.0);
         json += std::string(level > 1 ? "," : "") + "{\"level\": " + std::to_string(level) +
                 ", \"upgradeExp\": " + (level < 50 ? "100" : "0") + ", \"attackAdition\": " + bonus +
-                ", \"obstacleId\": \"1\", \"rewardStar\": " + std::to_string(level) + ", \"suggestionBattle\": \"" +
-                recommended + "\"}";
+                ", \"obstacleId\": \"1\", \"rewardStar\": " + std::to_string(level) +
+                ", \"suggestionBattle\": \"" + recommended + "\"}";
     }
     return json + "]";
 }
@@ -97,7 +97,8 @@ TEST_F(PopupTest, TheTipButtonsFollowTheLevelAndTheBar) {
         EXPECT_EQ(part(LevelUpgradeTipView, "levelUpBtn")->isVisible(), c.levelUp);
         if (c.regress) {
             EXPECT_EQ(regress->getPosition(), c.centred ? centred : regressHome);
-            EXPECT_EQ(part(LevelUpgradeTipView, "tipBg")->getPosition(), regress->getPosition()) << "the hint hides behind it";
+            EXPECT_EQ(part(LevelUpgradeTipView, "tipBg")->getPosition(), regress->getPosition())
+                << "the hint hides behind it";
         }
         tapPart(LevelUpgradeTipView, "closeBtn");
         game->stepSeconds(kPopupSettle);
@@ -122,7 +123,8 @@ TEST_F(PopupTest, TheRecommendationFrameIsGreenWhenThePowerSufficesAndRedBelow) 
         EXPECT_EQ(NodeUtils::getTextFromNode(panel, "scoreText")->getTextColor(), c.colour);
         EXPECT_EQ(NodeUtils::getTextFromNode(panel, "scoreTextBtm")->getString(), "Recommend ATK");
         sky::Node* mine = part(LevelUpgradeTipView, "selfBattleNode");
-        EXPECT_EQ(NodeUtils::getSpriteFromNode(mine, "levelFlag")->getImage(), "res/level_upgrade_1/frame_ash.png");
+        EXPECT_EQ(NodeUtils::getSpriteFromNode(mine, "levelFlag")->getImage(),
+                  "res/level_upgrade_1/frame_ash.png");
         EXPECT_EQ(NodeUtils::getTextFromNode(mine, "scoreText")->getString(), "200");
         EXPECT_EQ(NodeUtils::getTextFromNode(mine, "scoreTextBtm")->getString(), "Current ATK");
         tapPart(LevelUpgradeTipView, "closeBtn");
@@ -176,7 +178,8 @@ TEST_F(PopupTest, TheLevelUpPopupShowsTheNextLevelAndPaysItsStarsOnceOrTwice) {
     bootAt(7, 100);
     open(LevelUpgradeView);
     EXPECT_EQ(text(LevelUpgradeView, "levelText")->getString(), "Level 8");
-    EXPECT_EQ(text(LevelUpgradeView, "attackAditionMul")->getString(), "12%") << "12.5 % without its fraction";
+    EXPECT_EQ(text(LevelUpgradeView, "attackAditionMul")->getString(), "12%")
+        << "12.5 % without its fraction";
     EXPECT_EQ(text(LevelUpgradeView, "starMul")->getString(), "+8");
     const int64_t stars = user().getStarCount();
     tapPart(LevelUpgradeView, "claimBtn");
@@ -229,14 +232,20 @@ struct UnlockCase {
     int stars;  // paid by the popup
 };
 
-void PrintTo(const UnlockCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UnlockCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnlockTest : public PopupTest, public ::testing::WithParamInterface<UnlockCase> {
 protected:
     void leave(int view, Way way, const char* closeButton) {
         switch (way) {
-            case Way::Claim: tapPart(view, closeButton); break;
-            case Way::BackKey: game->backKey(); break;
+            case Way::Claim:
+                tapPart(view, closeButton);
+                break;
+            case Way::BackKey:
+                game->backKey();
+                break;
             case Way::VideoDone:
                 tapPart(view, "adBtn");
                 finishVideo();
@@ -275,8 +284,9 @@ TEST_P(UnlockTest, TheNewTurretAppearsWithItsEffectOnlyOnceThePopupHasLeft) {
     EXPECT_EQ(game->topViewId(), TurretUpgradeView);
     game->stepSeconds(kPopupSettle);
     EXPECT_EQ(text(TurretUpgradeView, "levelUpgradeText")->getString(), "Level 2");
-    EXPECT_EQ(NodeUtils::getSpriteFromNode(part(TurretUpgradeView, "animNode"), "turretUpgradeFlag")->getImage(),
-              "res/turret/aircraft_2.png");
+    EXPECT_EQ(
+        NodeUtils::getSpriteFromNode(part(TurretUpgradeView, "animNode"), "turretUpgradeFlag")->getImage(),
+        "res/turret/aircraft_2.png");
     EXPECT_FALSE(slot->getTurret()->isVisible());
     EXPECT_TRUE(slot->hasDeferredMerge());
 
@@ -294,7 +304,8 @@ TEST_P(UnlockTest, TheNewTurretAppearsWithItsEffectOnlyOnceThePopupHasLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, UnlockTest,
-                         ::testing::Values(UnlockCase{"claim", Way::Claim, 0}, UnlockCase{"backKey", Way::BackKey, 0},
+                         ::testing::Values(UnlockCase{"claim", Way::Claim, 0},
+                                           UnlockCase{"backKey", Way::BackKey, 0},
                                            UnlockCase{"videoDone", Way::VideoDone, 2},
                                            UnlockCase{"videoFailed", Way::VideoFailed, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -309,11 +320,13 @@ TEST_F(PopupTest, TheCoinBuyPopupOffersOneOrTwoLevelsMoreAboutHalfTheTimeEach) {
     for (int i = 0; i < kDraws; ++i) {
         int bought = 5;
         GameSubject::getInstance()->notify(nullptr, GameEvent::CoinBuyUpgradeOffer, &bought);
-        const auto* popup = static_cast<CoinBuyUpgradeLayer*>(ViewMgr::getInstance()->getViewFromCache(CoinBuyUpgradeView));
+        const auto* popup =
+            static_cast<CoinBuyUpgradeLayer*>(ViewMgr::getInstance()->getViewFromCache(CoinBuyUpgradeView));
         const int offered = popup->getOfferedLevel();
         oneMore += offered == 6;
         twoMore += offered == 7;
-        ASSERT_EQ(NodeUtils::getSpriteFromNode(popup, "rightTurret")->getImage(), PopupParts::aircraftImage(offered));
+        ASSERT_EQ(NodeUtils::getSpriteFromNode(popup, "rightTurret")->getImage(),
+                  PopupParts::aircraftImage(offered));
     }
     EXPECT_EQ(oneMore + twoMore, kDraws);
     EXPECT_GT(oneMore, kDraws * 0.4);
@@ -334,7 +347,8 @@ TEST_P(CoinBuyTest, EveryWayOutPlacesExactlyOneTurret) {
     ASSERT_EQ(turretCount(), 9);
     game->stepSeconds(kPopupSettle);
     ASSERT_EQ(game->topViewId(), CoinBuyUpgradeView);
-    const auto* popup = static_cast<CoinBuyUpgradeLayer*>(ViewMgr::getInstance()->getViewFromCache(CoinBuyUpgradeView));
+    const auto* popup =
+        static_cast<CoinBuyUpgradeLayer*>(ViewMgr::getInstance()->getViewFromCache(CoinBuyUpgradeView));
     const int offered = popup->getOfferedLevel();
     leave(CoinBuyUpgradeView, c.way, "closeBtn");
     failVideo();  // a late second ending changes nothing
@@ -347,7 +361,8 @@ TEST_P(CoinBuyTest, EveryWayOutPlacesExactlyOneTurret) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, CoinBuyTest,
-                         ::testing::Values(UnlockCase{"close", Way::Claim, 0}, UnlockCase{"backKey", Way::BackKey, 0},
+                         ::testing::Values(UnlockCase{"close", Way::Claim, 0},
+                                           UnlockCase{"backKey", Way::BackKey, 0},
                                            UnlockCase{"videoDone", Way::VideoDone, 0},
                                            UnlockCase{"videoFailed", Way::VideoFailed, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -360,7 +375,9 @@ struct VideoButton {
     const char* button;
 };
 
-void PrintTo(const VideoButton& v, std::ostream* os) { *os << v.name; }
+void PrintTo(const VideoButton& v, std::ostream* os) {
+    *os << v.name;
+}
 
 class NoVideoTest : public PopupTest, public ::testing::WithParamInterface<VideoButton> {};
 
@@ -369,8 +386,10 @@ TEST_P(NoVideoTest, TheHintSlidesOutAboveTheVideoButtonAndBack) {
     bootAt(3, 100);
     open(v.view);
     int level = 3;
-    if (v.view == TurretUpgradeView) GameSubject::getInstance()->notify(nullptr, GameEvent::TurretUnlockShow, &level);
-    if (v.view == CoinBuyUpgradeView) GameSubject::getInstance()->notify(nullptr, GameEvent::CoinBuyUpgradeOffer, &level);
+    if (v.view == TurretUpgradeView)
+        GameSubject::getInstance()->notify(nullptr, GameEvent::TurretUnlockShow, &level);
+    if (v.view == CoinBuyUpgradeView)
+        GameSubject::getInstance()->notify(nullptr, GameEvent::CoinBuyUpgradeOffer, &level);
     sky::Node* tip = part(v.view, "tipBg");
     sky::Node* button = part(v.view, v.button);
     ASSERT_TRUE(tip && button);
@@ -387,12 +406,11 @@ TEST_P(NoVideoTest, TheHintSlidesOutAboveTheVideoButtonAndBack) {
     EXPECT_EQ(platform->shows, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryVideoButton, NoVideoTest,
-    ::testing::Values(VideoButton{"levelTip", LevelUpgradeTipView, "levelRegressBtn"},
-                      VideoButton{"levelUp", LevelUpgradeView, "adBtn"},
-                      VideoButton{"unlock", TurretUpgradeView, "adBtn"},
-                      VideoButton{"coinBuy", CoinBuyUpgradeView, "adBtn"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryVideoButton, NoVideoTest,
+                         ::testing::Values(VideoButton{"levelTip", LevelUpgradeTipView, "levelRegressBtn"},
+                                           VideoButton{"levelUp", LevelUpgradeView, "adBtn"},
+                                           VideoButton{"unlock", TurretUpgradeView, "adBtn"},
+                                           VideoButton{"coinBuy", CoinBuyUpgradeView, "adBtn"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -27,14 +27,16 @@ std::vector<int> range(int from, int to) {
 
 /// A catalogue of fifty rows: every level costs `base` coins, grows by `mul`
 /// per purchase and costs stars level + 10; single rows may differ.
-std::string catalogue(const std::string& base, float mul, const std::vector<std::pair<int, std::string>>& prices = {}) {
+std::string catalogue(const std::string& base, float mul,
+                      const std::vector<std::pair<int, std::string>>& prices = {}) {
     std::string json = "[";
     for (int level = 1; level <= 50; ++level) {
         std::string price = base;
         for (const auto& [l, p] : prices)
             if (l == level) price = p;
-        json += std::string(level > 1 ? "," : "") + "{\"level\": " + std::to_string(level) + ", \"priceCoinBuy\": \"" +
-                price + "\", \"priceMul\": " + std::to_string(mul) + ", \"priceStarBuy\": " + std::to_string(level + 10) +
+        json += std::string(level > 1 ? "," : "") + "{\"level\": " + std::to_string(level) +
+                ", \"priceCoinBuy\": \"" + price + "\", \"priceMul\": " + std::to_string(mul) +
+                ", \"priceStarBuy\": " + std::to_string(level + 10) +
                 ", \"battlePower\": \"100\", \"attack\": \"10\", \"launchRate\": 1, \"gunCount\": 1}";
     }
     return json + "]";
@@ -73,10 +75,14 @@ struct Offer {
 
 TEST_F(ShopTest, TheOfferListsFollowTheTopLevel) {
     boot();
-    const Offer offers[] = {{1, {1}, -1, {}, {}},           {2, {1}, -1, {2}, {}},
-                            {3, {1}, -1, {2, 3}, {}},       {4, {1}, -1, {2, 3}, {4}},
-                            {5, {1}, -1, {2, 3}, {4, 5}},   {6, {1}, 2, {3, 4}, {5, 6}},
-                            {7, {1, 2}, 3, {4, 5}, {6, 7}}, {12, range(1, 7), 8, {9, 10}, {11, 12}},
+    const Offer offers[] = {{1, {1}, -1, {}, {}},
+                            {2, {1}, -1, {2}, {}},
+                            {3, {1}, -1, {2, 3}, {}},
+                            {4, {1}, -1, {2, 3}, {4}},
+                            {5, {1}, -1, {2, 3}, {4, 5}},
+                            {6, {1}, 2, {3, 4}, {5, 6}},
+                            {7, {1, 2}, 3, {4, 5}, {6, 7}},
+                            {12, range(1, 7), 8, {9, 10}, {11, 12}},
                             {50, range(1, 45), 46, {47, 48}, {49, 50}}};
     for (const Offer& o : offers) {
         SCOPED_TRACE(o.top);
@@ -129,7 +135,8 @@ TEST_F(ShopTest, EachCoinPurchaseRaisesThePriceAndTheDiscountLowersTheCharge) {
     EXPECT_EQ(charge(1), "90");
     EXPECT_EQ(charge(1), "135");
     EXPECT_EQ(shop().getTurretBuyCount(1), 3);
-    EXPECT_EQ(shop().calculateTurretCoinByBuyCount(1).getValueStr(), "225") << "the listed price is undiscounted";
+    EXPECT_EQ(shop().calculateTurretCoinByBuyCount(1).getValueStr(), "225")
+        << "the listed price is undiscounted";
     EXPECT_EQ(charge(1), "202") << "225 x 0.9, cut to a whole coin";
 }
 
@@ -138,7 +145,8 @@ TEST_F(ShopTest, PricesGrowThroughHundredsOfPurchasesAndThenSaturate) {
     stored("turretPrices", "1:500");
     boot();
     const std::string largest(2000, '9');
-    EXPECT_EQ(shop().calculateTurretCoinByBuyCount(1).getValueStr(), largest) << "1.5^499 is beyond the float range";
+    EXPECT_EQ(shop().calculateTurretCoinByBuyCount(1).getValueStr(), largest)
+        << "1.5^499 is beyond the float range";
     BigNum previous = shop().calculateTurretCoinByBuyCount(2);
     EXPECT_EQ(previous.getValueStr(), "100");
     for (int count = 2; count <= 500; ++count) {
@@ -164,7 +172,9 @@ struct BestCase {
     int best;
 };
 
-void PrintTo(const BestCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BestCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BestLevelTest : public ShopTest, public ::testing::WithParamInterface<BestCase> {};
 
@@ -179,10 +189,11 @@ TEST_P(BestLevelTest, TheOneTapOfferWeighsTheFourHighestCoinLevels) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, BestLevelTest,
-    ::testing::Values(BestCase{"weights80_120_100_90", {{4, "10"}, {5, "30"}, {6, "50"}, {7, "90"}}, "1000", 4},
-                      BestCase{"weights800_120_100_90", {{4, "100"}, {5, "30"}, {6, "50"}, {7, "90"}}, "1000", 7},
-                      BestCase{"shortOfCoinsTakesTheCheapest", {{4, "100"}, {5, "30"}, {6, "50"}, {7, "90"}}, "89", 5},
-                      BestCase{"aTieGoesToTheLowerLevel", {{4, "10"}, {5, "20"}, {6, "40"}, {7, "80"}}, "1000", 4}),
+    ::testing::Values(
+        BestCase{"weights80_120_100_90", {{4, "10"}, {5, "30"}, {6, "50"}, {7, "90"}}, "1000", 4},
+        BestCase{"weights800_120_100_90", {{4, "100"}, {5, "30"}, {6, "50"}, {7, "90"}}, "1000", 7},
+        BestCase{"shortOfCoinsTakesTheCheapest", {{4, "100"}, {5, "30"}, {6, "50"}, {7, "90"}}, "89", 5},
+        BestCase{"aTieGoesToTheLowerLevel", {{4, "10"}, {5, "20"}, {6, "40"}, {7, "80"}}, "1000", 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShopTest, WithOneCoinLevelTheOfferIsLevelOne) {
@@ -195,8 +206,8 @@ TEST_F(ShopTest, WithOneCoinLevelTheOfferIsLevelOne) {
 
 TEST_F(ShopTest, ACoinPurchaseChargesCountsAndPlacesTheTurretInTheFirstEmptyIdleSlot) {
     boot();
-    EventRecorder heard({GameEvent::ShopTurretContentChanged, GameEvent::TurretPurchased,
-                         GameEvent::ShopCoinItemsChanged});
+    EventRecorder heard(
+        {GameEvent::ShopTurretContentChanged, GameEvent::TurretPurchased, GameEvent::ShopCoinItemsChanged});
     EXPECT_EQ(charge(1), "100");
     EXPECT_EQ(board()[7], 1) << "slots 5 and 6 hold the starting turrets";
     EXPECT_EQ(heard.ids(), (std::vector<int>{GameEvent::ShopTurretContentChanged, GameEvent::TurretPurchased,
