@@ -37,8 +37,8 @@ TEST_F(HudTest, TheOneTapButtonBuysTheBestLevelIntoTheFirstEmptyIdleSlot) {
     ASSERT_TRUE(tapPart(HudView, "clickTower"));
     EXPECT_EQ(user().getCoin().getValueStr(), "700");
     EXPECT_EQ(board()[7], 1);
-    // 100 x 1.06: the big-number scaling keeps two decimals of the float factor, 1.0599..., so 105.
-    EXPECT_EQ(static_cast<sky::Text*>(hud("turretCoinText"))->getString(), "$105")
+    // Level 1 grows by 1.03 a purchase in the shipped catalogue.
+    EXPECT_EQ(static_cast<sky::Text*>(hud("turretCoinText"))->getString(), "$103")
         << "the next one costs more";
 }
 
