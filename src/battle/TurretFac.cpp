@@ -1,6 +1,7 @@
 #include "battle/TurretFac.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/ConfigRead.h"
 #include "battle/Turret.h"
@@ -67,5 +68,6 @@ void TurretFac::findMaxAtr() const {
     }
     GameData* data = GameData::getInstance();
     data->maxAttack = maxAttack;
-    data->maxLaunchRate = static_cast<int>(maxRate);
+    // Truncated toward zero; a rate beyond an int (only a damaged file has one) saturates.
+    data->maxLaunchRate = maxRate >= 2147483647.f ? std::numeric_limits<int>::max() : static_cast<int>(maxRate);
 }

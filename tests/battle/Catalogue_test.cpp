@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 
 #include "LogCapture.h"
@@ -74,6 +75,11 @@ TEST_F(CatalogueTest, TheLargestRateIsPublishedTruncatedAndAnEmptyCatalogueGives
     TurretFac::getInstance()->init();
     EXPECT_EQ(GameData::getInstance()->maxLaunchRate, 1);
     EXPECT_EQ(GameData::getInstance()->maxAttack, BigNum(50));
+
+    // Found by the catalogue fuzzer: a rate beyond an int must not overflow the conversion.
+    write("Turret.json", R"([{"level": 1, "attack": "5", "launchRate": 3e30}])");
+    TurretFac::getInstance()->init();
+    EXPECT_EQ(GameData::getInstance()->maxLaunchRate, std::numeric_limits<int>::max());
 
     skytest::LogCapture log;
     write("Turret.json", "[{\"level\": 1,");
