@@ -42,11 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     rapidjson::Document doc;
     const bool readable = fuzzdata::parseStrict(file, doc);
-    fuzzdata::TempAssets::shared().write("config/Bullet.json", file);
-
     fuzzdata::LogTally& log = fuzzdata::resetLogTally();
     BulletFac* catalogue = BulletFac::getInstance();
-    catalogue->init();
+    fuzzdata::TempAssets::shared().withFile("config/Bullet.json", file, [&] { catalogue->init(); });
 
     int badKinds = 0;
     std::vector<std::string> ids = {"", "bullet_1", "bullet_15", "unknown"};

@@ -102,11 +102,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (ok && !strict) FUZZ_CHECK(verdict.error == kNumberOverflow);
     if (strict && !ok) FUZZ_CHECK(log.firstError.find("Number too big") != std::string::npos);
 
-    fuzzdata::TempAssets::shared().write("config/fuzz.json", text);
     fuzzdata::resetLogTally();
     rapidjson::Document fromFile;
     fill(fromFile);
-    FUZZ_CHECK(readConfigFile("fuzz.json", fromFile) == ok);
+    bool fileOk = false;
+    fuzzdata::TempAssets::shared().withFile("config/fuzz.json", text,
+                                            [&] { fileOk = readConfigFile("fuzz.json", fromFile); });
+    FUZZ_CHECK(fileOk == ok);
     FUZZ_CHECK(log.errors == (ok ? 0 : 1) && log.warnings == 0);
     if (!ok) FUZZ_CHECK(startsWith(log.firstError, "config/fuzz.json: "));
     FUZZ_CHECK(same(fromFile, direct));

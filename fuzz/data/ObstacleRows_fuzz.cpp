@@ -51,11 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     rapidjson::Document doc;
     const bool readable = fuzzdata::parseStrict(file, doc);
-    fuzzdata::TempAssets::shared().write("config/Obstacle.json", file);
-
     fuzzdata::LogTally& log = fuzzdata::resetLogTally();
     ObstacleFac* generator = ObstacleFac::getIntance();
-    generator->init();
+    fuzzdata::TempAssets::shared().withFile("config/Obstacle.json", file, [&] { generator->init(); });
     FUZZ_CHECK(log.errors == (readable ? 0 : 1) && log.warnings == 0);
 
     std::vector<std::string> ids = {"obstacle_1", "unknown"};

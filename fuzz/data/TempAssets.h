@@ -1,6 +1,8 @@
 // A private asset folder for readers that take their file only through the
-// shared file reader: a target writes each input as the file they read.
-// The folder is removed at a normal exit (a crashing run leaves it in /tmp).
+// shared file reader: a target hands each input over as the file they read.
+// The folder exists only while a reader runs, so a run leaves nothing behind
+// even though libFuzzer ends with _Exit (no destructors, no atexit); only an
+// input that crashes the target leaves its folder in the temp folder.
 #pragma once
 
 #include <stdlib.h>
@@ -16,25 +18,30 @@ namespace fuzzdata {
 
 class TempAssets {
 public:
-    /// Created on first use and added as a root of sky::FileReader::shared().
+    /// Picks the folder on first use and adds it as a root of sky::FileReader::shared().
     static TempAssets& shared() {
         static TempAssets assets;
         return assets;
     }
 
-    /// Replaces `path` (relative, e.g. "config/Turret.json") with `text`.
-    void write(const std::string& path, const std::string& text) const {
+    /// Writes `text` as `path` (relative, e.g. "config/Turret.json"), runs `read`,
+    /// then removes the folder again.
+    template <typename Read>
+    void withFile(const std::string& path, const std::string& text, Read read) const {
         const std::filesystem::path file = std::filesystem::path(m_root) / path;
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!out.flush()) {
-            std::fprintf(stderr, "cannot write %s\n", file.c_str());
-            std::abort();
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            if (!out.flush()) {
+                std::fprintf(stderr, "cannot write %s\n", file.c_str());
+                std::abort();
+            }
         }
+        read();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
     }
-
-    const std::string& root() const { return m_root; }
 
 private:
     TempAssets() {
@@ -44,11 +51,8 @@ private:
             std::abort();
         }
         m_root = pattern;
+        std::filesystem::remove(m_root);  // made again for each file: see above
         sky::FileReader::shared().addRoot(m_root);
-    }
-    ~TempAssets() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
     }
 
     std::string m_root;

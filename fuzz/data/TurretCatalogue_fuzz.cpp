@@ -42,11 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     rapidjson::Document doc;
     const bool readable = fuzzdata::parseStrict(file, doc);
-    fuzzdata::TempAssets::shared().write("config/Turret.json", file);
-
     fuzzdata::LogTally& log = fuzzdata::resetLogTally();
     TurretFac* catalogue = TurretFac::getInstance();
-    catalogue->init();
+    fuzzdata::TempAssets::shared().withFile("config/Turret.json", file, [&] { catalogue->init(); });
     FUZZ_CHECK(log.errors == (readable ? 0 : 1) && log.warnings == 0);
 
     const bool noRows = !doc.IsArray() || doc.Empty();
