@@ -1,5 +1,8 @@
 #include "battle/ConfigRead.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "util/StringUtils.h"
 
 namespace battle_config {
@@ -19,7 +22,10 @@ int readInt(const rapidjson::Value& row, const char* key) {
 
 float readFloat(const rapidjson::Value& row, const char* key) {
     const rapidjson::Value* v = member(row, key);
-    return v && v->IsNumber() ? static_cast<float>(v->GetDouble()) : 0.f;
+    if (!v || !v->IsNumber()) return 0.f;
+    // Beyond the float range the conversion is undefined: such a value saturates.
+    const double limit = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(v->GetDouble(), -limit, limit));
 }
 
 std::string readString(const rapidjson::Value& row, const char* key) {

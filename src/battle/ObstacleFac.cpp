@@ -1,6 +1,7 @@
 // Sections: configuration · ticks · records · spawn spots
 #include "battle/ObstacleFac.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -42,7 +43,8 @@ void ObstacleFac::updateConfig(const std::string& id) {
     for (const rapidjson::Value& row : m_doc.GetArray()) {
         if (readString(row, "id") != id) continue;
         m_id = id;
-        m_refreshRate = readFloat(row, "refreshRate");
+        // More than kMaxRefreshRate obstacles a second is no wave but a damaged file.
+        m_refreshRate = std::clamp(readFloat(row, "refreshRate"), 0.f, kMaxRefreshRate);
         m_minDia = readFloat(row, "minDia");
         m_maxDia = readFloat(row, "maxDia");
         m_minLife = readBigNum(row, "minLife");

@@ -85,6 +85,7 @@ private:
 
     // In hundredths of an obstacle: rates have two decimals, and a float sum of
     // 0.4 five times falls short of 1 and would skip a spawn.
+    static constexpr float kMaxRefreshRate = 60.f;
     long m_accumulator = 100;
     bool m_firstCreate = false;
     /// The lanes of the current round of three, -1 while not yet chosen.

@@ -1,6 +1,8 @@
 #include "progress/LevelUpgradeLayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/GameColors.h"
 #include "game/GameData.h"
@@ -95,8 +97,9 @@ void LevelUpgradeLayer::updateLevelInfo() {
 void LevelUpgradeLayer::updateBonusInfo() {
     const LevelInfo next =
         LevelMgr::getInstance()->getInfoByLevel(LevelMgr::getInstance()->getCurLevel() + 1);
-    const int percent =
-        static_cast<int>(std::floor(static_cast<double>(next.attackAdition) * 100.0 + kPercentSlack));
+    // A damaged table may hold a bonus beyond an int of percent: it saturates.
+    const double exact = std::floor(static_cast<double>(next.attackAdition) * 100.0 + kPercentSlack);
+    const int percent = static_cast<int>(std::clamp(exact, 0.0, double(std::numeric_limits<int>::max())));
     if (m_attackAditionMul) m_attackAditionMul->setString(std::to_string(percent) + "%");
     if (m_starMul) m_starMul->setString("+" + std::to_string(next.rewardStar));
 }

@@ -76,10 +76,12 @@ TEST_F(CatalogueTest, TheLargestRateIsPublishedTruncatedAndAnEmptyCatalogueGives
     EXPECT_EQ(GameData::getInstance()->maxLaunchRate, 1);
     EXPECT_EQ(GameData::getInstance()->maxAttack, BigNum(50));
 
-    // Found by the catalogue fuzzer: a rate beyond an int must not overflow the conversion.
-    write("Turret.json", R"([{"level": 1, "attack": "5", "launchRate": 3e30}])");
-    TurretFac::getInstance()->init();
-    EXPECT_EQ(GameData::getInstance()->maxLaunchRate, std::numeric_limits<int>::max());
+    // Found by the catalogue fuzzer: rates beyond an int, or beyond a float, saturate.
+    for (const char* rate : {"3e30", "1e300"}) {
+        write("Turret.json", std::string(R"([{"level": 1, "attack": "5", "launchRate": )") + rate + "}]");
+        TurretFac::getInstance()->init();
+        EXPECT_EQ(GameData::getInstance()->maxLaunchRate, std::numeric_limits<int>::max()) << rate;
+    }
 
     skytest::LogCapture log;
     write("Turret.json", "[{\"level\": 1,");
