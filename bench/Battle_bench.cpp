@@ -23,6 +23,7 @@
 #include <random>
 #include <vector>
 
+#include "RawBody.h"
 #include "base/Random.h"
 #include "battle/BattleStats.h"
 #include "battle/Bullet.h"
@@ -281,55 +282,11 @@ private:
         const sky::BodyDef& def = impl.def;
         const Vec2 at = node.getParent()->convertToWorldSpace(node.getPosition());
         const float scale = node.getScaleX();
-        b2BodyDef bd;
-        bd.type = def.type == sky::BodyType::Dynamic ? b2_dynamicBody : b2_staticBody;
-        bd.position = toMetres(at);
-        bd.linearVelocity = toMetres(impl.velocity());
-        bd.gravityScale = 0.f;
-        bd.fixedRotation = def.rotationLocked;
-        bd.bullet = def.bullet;
-        b2Body* body = m_world.CreateBody(&bd);
-
-        b2FixtureDef fd;
-        fd.friction = def.friction;
-        fd.restitution = def.restitution;
-        fd.restitutionThreshold = toMetres(def.restitutionThreshold);
-        fd.density = 1.f;
-        fd.userData.pointer = static_cast<uintptr_t>(def.group);
-        fd.filter.groupIndex = def.group == BulletGroup ? -1 : 0;
-        const sky::Shape& s = def.shape;
-        const float w2 = toMetres(s.size.width * scale) / 2.f, h2 = toMetres(s.size.height * scale) / 2.f;
-        if (s.kind == sky::Shape::Kind::Circle) {
-            b2CircleShape circle;
-            circle.m_radius = toMetres(s.radius * scale);
-            fd.shape = &circle;
-            body->CreateFixture(&fd);
-        } else if (s.kind == sky::Shape::Kind::Box) {
-            b2PolygonShape box;
-            box.SetAsBox(w2, h2);
-            fd.shape = &box;
-            body->CreateFixture(&fd);
-        } else {
-            const float t = toMetres(s.border) / 2.f;
-            const b2Vec2 halves[4] = {{w2 + t, t}, {w2 + t, t}, {t, h2 - t}, {t, h2 - t}};
-            const b2Vec2 centres[4] = {{0.f, h2}, {0.f, -h2}, {-w2, 0.f}, {w2, 0.f}};
-            for (int i = 0; i < 4; ++i) {
-                b2PolygonShape wall;
-                wall.SetAsBox(halves[i].x, halves[i].y, centres[i], 0.f);
-                fd.shape = &wall;
-                body->CreateFixture(&fd);
-            }
-        }
-        if (bd.type == b2_dynamicBody) {
-            b2MassData md;
-            body->GetMassData(&md);
-            md.I *= def.mass / md.mass;
-            md.mass = def.mass;
-            body->SetMassData(&md);
-        }
+        b2Body* body = bench::createRawBody(m_world, def, at, impl.velocity(), scale, BulletGroup);
         if (def.group == BulletGroup) {
-            const float speed = bd.linearVelocity.Length();
-            m_kept.push_back({body, speed, speed > 0.f ? (1.f / speed) * bd.linearVelocity : b2Vec2(0.f, 1.f)});
+            const b2Vec2 v = body->GetLinearVelocity();
+            const float speed = v.Length();
+            m_kept.push_back({body, speed, speed > 0.f ? (1.f / speed) * v : b2Vec2(0.f, 1.f)});
         }
     }
 

@@ -12,6 +12,7 @@
 #include "physics/PhysicsWorld.h"
 #include "physics/detail/Units.h"
 #include "physics/testing/BattleScene.h"
+#include "RawBody.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 
@@ -69,53 +70,7 @@ private:
     }
 
     b2Body* add(const BodyDef& def, Vec2 position) {
-        b2BodyDef bd;
-        bd.type = def.type == BodyType::Dynamic ? b2_dynamicBody : b2_staticBody;
-        bd.position = toMetres(position);
-        bd.linearVelocity = toMetres(def.velocity);
-        bd.gravityScale = 0.f;
-        bd.fixedRotation = def.rotationLocked;
-        bd.bullet = def.bullet;
-        b2Body* body = m_world.CreateBody(&bd);
-
-        b2FixtureDef fd;
-        fd.friction = def.friction;
-        fd.restitution = def.restitution;
-        fd.restitutionThreshold = toMetres(def.restitutionThreshold);
-        fd.density = 1.f;
-        fd.userData.pointer = static_cast<uintptr_t>(def.group);
-        fd.filter.groupIndex = def.group == kBulletGroup ? -1 : 0;  // bullets never touch bullets
-        const Shape& s = def.shape;
-        if (s.kind == Shape::Kind::Circle) {
-            b2CircleShape circle;
-            circle.m_radius = toMetres(s.radius);
-            fd.shape = &circle;
-            body->CreateFixture(&fd);
-        } else if (s.kind == Shape::Kind::Box) {
-            b2PolygonShape box;
-            box.SetAsBox(toMetres(s.size.width) / 2.f, toMetres(s.size.height) / 2.f);
-            fd.shape = &box;
-            body->CreateFixture(&fd);
-        } else {
-            const float w2 = toMetres(s.size.width) / 2.f, h2 = toMetres(s.size.height) / 2.f;
-            const float t = toMetres(s.border) / 2.f;
-            const b2Vec2 halves[4] = {{w2 + t, t}, {w2 + t, t}, {t, h2 - t}, {t, h2 - t}};
-            const b2Vec2 centres[4] = {{0.f, h2}, {0.f, -h2}, {-w2, 0.f}, {w2, 0.f}};
-            for (int i = 0; i < 4; ++i) {
-                b2PolygonShape wall;
-                wall.SetAsBox(halves[i].x, halves[i].y, centres[i], 0.f);
-                fd.shape = &wall;
-                body->CreateFixture(&fd);
-            }
-        }
-        if (bd.type == b2_dynamicBody) {
-            b2MassData md;
-            body->GetMassData(&md);
-            md.I *= def.mass / md.mass;
-            md.mass = def.mass;
-            body->SetMassData(&md);
-        }
-        return body;
+        return bench::createRawBody(m_world, def, position, def.velocity, 1.f, kBulletGroup);
     }
 
     b2World m_world;

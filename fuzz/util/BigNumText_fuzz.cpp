@@ -9,7 +9,7 @@
 #include "FuzzCheck.h"
 #include "util/BigNum.h"
 
-struct BigNumInspector {
+struct BigNumProbe {
     static std::vector<int> limbs(const BigNum& x) { return {x.m_limbs, x.m_limbs + x.m_len}; }
 };
 
@@ -17,7 +17,7 @@ namespace {
 
 // Limbs in 0..9999 except a negated top limb; at most 500 of them.
 void checkLimbs(const BigNum& x) {
-    const std::vector<int> limbs = BigNumInspector::limbs(x);
+    const std::vector<int> limbs = BigNumProbe::limbs(x);
     FUZZ_CHECK(limbs.size() <= static_cast<size_t>(BigNum::CAPACITY));
     for (size_t i = 0; i < limbs.size(); ++i) {
         const bool top = i + 1 == limbs.size();

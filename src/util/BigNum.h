@@ -85,7 +85,7 @@ public:
     static std::vector<long long> twoBigNumsToLongLongNums(BigNum a, BigNum b);
 
 private:
-    friend struct BigNumInspector;  // tests and fuzzers read the limbs
+    friend struct BigNumProbe;  // tests and fuzzers read the limbs
 
     bool isNegative() const { return m_len > 0 && m_limbs[m_len - 1] < 0; }
     BigNum magnitude() const;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/Random.h"
-#include "BigNumInspector.h"
+#include "BigNumProbe.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using ::testing::Each;
 
 const std::string kLargestText(2000, '9');
 
-std::vector<int> limbsOf(const BigNum& x) { return BigNumInspector::limbs(x); }
+std::vector<int> limbsOf(const BigNum& x) { return BigNumProbe::limbs(x); }
 
 std::string pow10(int n) { return "1" + std::string(static_cast<size_t>(n), '0'); }
 

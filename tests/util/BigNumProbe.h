@@ -5,6 +5,6 @@
 
 #include "util/BigNum.h"
 
-struct BigNumInspector {
+struct BigNumProbe {
     static std::vector<int> limbs(const BigNum& x) { return {x.m_limbs, x.m_limbs + x.m_len}; }
 };
