@@ -5,6 +5,7 @@
 // the row's bounds, a known type, a drift within 20 px/s, never a negative coin.
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -73,8 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         FUZZ_CHECK(generator->getConfigId() == id);
         const rapidjson::Value* rate = fuzzdata::firstMember(*first, "refreshRate");
+        const double wanted = rate && rate->IsNumber() ? rate->GetDouble() : 0.0;
         FUZZ_CHECK(generator->getRefreshRate() ==
-                   (rate && rate->IsNumber() ? static_cast<float>(rate->GetDouble()) : 0.f));
+                   static_cast<float>(std::clamp(wanted, 0.0, double(ObstacleFac::MAXREFRESHRATE))));
 
         const std::string lo = valueOf(bigMember(*first, "minLife")),
                           hi = valueOf(bigMember(*first, "maxLife"));

@@ -9,8 +9,10 @@
 // bit 1: the stored text is made of name:level pairs, two bytes each.
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -42,7 +44,10 @@ const rapidjson::Value* rowOf(const rapidjson::Document& doc, const char* id, in
 
 float percentOf(const rapidjson::Value* row) {
     const rapidjson::Value* p = row ? fuzzdata::firstMember(*row, "percent") : nullptr;
-    return p && p->IsNumber() ? static_cast<float>(p->GetDouble()) : 0.f;
+    if (!p || !p->IsNumber()) return 0.f;
+    // Config numbers beyond the float range saturate.
+    const double limit = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(p->GetDouble(), -limit, limit));
 }
 
 std::string storedFrom(const uint8_t* d, size_t n, bool pairs) {

@@ -43,8 +43,7 @@ void ObstacleFac::updateConfig(const std::string& id) {
     for (const rapidjson::Value& row : m_doc.GetArray()) {
         if (readString(row, "id") != id) continue;
         m_id = id;
-        // More than kMaxRefreshRate obstacles a second is no wave but a damaged file.
-        m_refreshRate = std::clamp(readFloat(row, "refreshRate"), 0.f, kMaxRefreshRate);
+        m_refreshRate = std::clamp(readFloat(row, "refreshRate"), 0.f, MAXREFRESHRATE);
         m_minDia = readFloat(row, "minDia");
         m_maxDia = readFloat(row, "maxDia");
         m_minLife = readBigNum(row, "minLife");

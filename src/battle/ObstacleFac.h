@@ -33,6 +33,8 @@ class Obstacle;
 
 class ObstacleFac {
 public:
+    /// Obstacles a second at most; more is no wave but a damaged file.
+    static constexpr float MAXREFRESHRATE = 60.f;
     static constexpr float SPAWNINTERVAL = 1.f;  ///< seconds between ticks
     static constexpr float MINDRIFT = -20.f;     ///< sideways speed range, px/s
     static constexpr float MAXDRIFT = 20.f;
@@ -85,7 +87,6 @@ private:
 
     // In hundredths of an obstacle: rates have two decimals, and a float sum of
     // 0.4 five times falls short of 1 and would skip a spawn.
-    static constexpr float kMaxRefreshRate = 60.f;
     long m_accumulator = 100;
     bool m_firstCreate = false;
     /// The lanes of the current round of three, -1 while not yet chosen.
