@@ -51,8 +51,10 @@ struct StoreOpenResult {
 
 struct StoreOptions {
     /// Log growth, in pages (4 KiB each), after which the background thread
-    /// copies the log back; 1000 is SQLite's own threshold.
-    int checkpointPages = 1000;
+    /// copies the log back. Four times SQLite's own 1000: each copy ends with a
+    /// restart of the log, and a game write that meets a restart waits for its
+    /// sync, so fewer restarts mean fewer slow writes (the log peaks near 17 MiB).
+    int checkpointPages = 4000;
 };
 
 class KeyValueStore {
