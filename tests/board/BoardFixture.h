@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "BattleProps.h"
 #include "GameHarness.h"
 #include "battle/Obstacle.h"
 #include "battle/ObstacleKinds.h"
@@ -81,17 +82,7 @@ protected:
 
     /// A still obstacle inside the battle field, alive for a long time.
     static Obstacle* obstacleInBattle(sky::Vec2 position) {
-        sky::RefPtr<Obstacle> obstacle = makeObstacle(1);
-        ObstacleInfo info;
-        info.type = 1;
-        info.scale = 0.6f;
-        info.life = BigNum("1000000000");
-        obstacle->setInfo(info);
-        obstacle->setPosition(position);
-        obstacle->active();
-        ObstacleMgr::getIntance()->receiveNewObstacles({obstacle});
-        ObstacleMgr::getIntance()->obstacleInBattle(obstacle.get());
-        return obstacle.get();
+        return skytest::placeObstacleInBattle(position, 1, BigNum("1000000000"));
     }
 
     std::unique_ptr<GameHarness> game;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "BattleProps.h"
 #include "GameHarness.h"
 #include "battle/Bullet.h"
 #include "battle/Obstacle.h"
@@ -61,17 +62,7 @@ protected:
 
     /// A still obstacle in the battle list with its centre at `position`.
     static Obstacle* obstacleAt(sky::Vec2 position) {
-        sky::RefPtr<Obstacle> obstacle = makeObstacle(2);
-        ObstacleInfo info;
-        info.type = 2;
-        info.scale = 0.6f;
-        info.life = BigNum("1000000");
-        obstacle->setInfo(info);
-        obstacle->setPosition(position);
-        obstacle->active();
-        ObstacleMgr::getIntance()->receiveNewObstacles({obstacle});
-        ObstacleMgr::getIntance()->obstacleInBattle(obstacle.get());
-        return obstacle.get();
+        return skytest::placeObstacleInBattle(position, 2, BigNum("1000000"));
     }
 
     std::unique_ptr<GameHarness> game;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "BattleProps.h"
 #include "GameHarness.h"
 #include "battle/Obstacle.h"
 #include "battle/ObstacleFac.h"
@@ -81,16 +82,8 @@ TEST_P(PlayScreenTest, InBattle) {
 
     // An obstacle at the warning line: the red band grows in over the front row.
     const sky::Node* line = LayerLibrary::getHudLayer()->getPhysicsLine(1);
-    sky::RefPtr<Obstacle> obstacle = makeObstacle(4);
-    ObstacleInfo info;
-    info.type = 4;
-    info.scale = 0.8f;
-    info.life = BigNum("900000");
-    obstacle->setInfo(info);
-    obstacle->setPosition(760.f, line->getParent()->convertToWorldSpace(line->getPosition()).y);
-    obstacle->active();
-    ObstacleMgr::getIntance()->receiveNewObstacles({obstacle});
-    ObstacleMgr::getIntance()->obstacleInBattle(obstacle.get());
+    skytest::placeObstacleInBattle({760.f, line->getParent()->convertToWorldSpace(line->getPosition()).y}, 4,
+                                   BigNum("900000"), 0.8f);
     game->step(40);
     ASSERT_TRUE(game->findNode("warningNode")->isVisible());
     shot->render([](sky::Renderer& r) { sky::Director::instance().drawScene(r); });
