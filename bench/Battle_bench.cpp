@@ -317,6 +317,7 @@ void BM_HeavyBattleFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr size_t kBullets = 300;
     const bool sparks = state.range(0) != 0;
+    Game::get();  // the HUD exists only once the game has booted, even when this runs first
     VexObserver* hud = ViewMgr::getInstance()->getViewFromCache(HudView);
     if (!sparks) GameSubject::getInstance()->removeObserver(GameEvent::BulletHit, hud);
     {

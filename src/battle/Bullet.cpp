@@ -17,7 +17,7 @@
 float Bullet::TOPY = 0.f;
 float Bullet::BTMY = 0.f;
 // Off: measured over long battles, Box2D keeps a bullet's speed through its
-// elastic bounces (within 15 ppm among resting obstacles, see bench/Battle_bench),
+// elastic bounces (within 0.1 % among resting obstacles, see bench/Battle_bench),
 // so the speed check still catches the bullets that are really pinched.
 bool Bullet::KEEPSPEED = false;
 
@@ -101,7 +101,10 @@ void Bullet::addBody() {
         def.linearDamping = 0.f;
         def.gravityEnabled = false;
         def.rotationLocked = true;
-        def.bullet = true;
+        // No continuous collision against obstacles: it cost about 40 % of a busy
+        // frame, and at 30 px a step a bullet cannot cross even the smallest
+        // obstacle unseen, only clip its outer 2 px (docs/battle-balance.md).
+        // The edges are static and keep continuous collision anyway.
         def.keepSpeed = KEEPSPEED;
         def.group = BulletGroup;
         def.contactTestMask = kBattleContactTestMask;

@@ -1,5 +1,6 @@
 // Bullets and their pool: speed, shape, the band and the slowing rule, pausing,
-// and the pool's refill and refusal rules.
+// the pool's refill and refusal rules, and the fastest bullet against the
+// smallest obstacle and the screen's edges.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "battle/BattleStats.h"
 #include "battle/BulletPool.h"
 #include "game/GameData.h"
+#include "game/GameMgr.h"
 #include "physics/detail/BodyImpl.h"
 #include "scene/Sprite.h"
 
@@ -151,6 +153,118 @@ TEST_F(BulletTest, AFullPoolLetsTheBulletGo) {
     EXPECT_EQ(pool->size(), BulletPool::MAXCOUNT);
     EXPECT_EQ(layer()->getChildrenCount(), children - 1) << "no hidden bullet stays behind";
     EXPECT_EQ(inFlight(), 0u);
+}
+
+/// The fastest bullet the shipped data may hold (900 px/s, the catalogue's cap,
+/// twice that with the speed-up) and, by default, the smallest obstacle (scale 0.6).
+class FastBulletTest : public BattleTest {
+protected:
+    static constexpr float kSpeed = 1800.f;
+
+    void SetUp() override {
+        writeConfig("Bullet.json", R"([{"id": "bullet_50", "speed": 900}])");
+        launch();
+        stopSpawning();
+        GameData::getInstance()->bulletSpeedFactor = 1.f;
+    }
+    Bullet* fire(sky::Vec2 at, sky::Vec2 direction) {
+        const float angle = std::atan2(direction.x, direction.y);  // clockwise from straight up
+        sky::RefPtr<Bullet> b = BulletFac::getInstance()->createBullet("bullet_50", angle, BigNum(10), 50);
+        if (!b->getParent()) layer()->addChild(b);
+        b->setPosition(layer()->convertToNodeSpace(at));
+        b->launch();
+        return b.get();
+    }
+    static float radiusOf(const Bullet* b) {
+        return sky::detail::BodyImpl::of(*b->getBody()).def.shape.radius * b->getScale();
+    }
+    static sky::Vec2 direction(float degreesClockwiseFromUp) {
+        const float rad = degreesClockwiseFromUp * 0.017453292f;
+        return {std::sin(rad), std::cos(rad)};
+    }
+};
+
+// Bullets have no continuous collision against obstacles. Seen from the
+// obstacle, a step moves the bullet at most 31.5 px (its 30 px and the
+// obstacle's fall towards it), so a path that cuts 2 px or more into the rim
+// (up to 70 px off centre, of the 72 px the two radii make) has a chord longer
+// than a step and overlaps the obstacle at the end of some step. Up to 60 px
+// off centre the overlap comes before the closest point and the bullet bounces;
+// nearer the rim a step may land past it, and then the hit counts without a bounce.
+TEST_F(FastBulletTest, TheFastestBulletHitsTheSmallestObstacleOnceWhereverItCutsIn) {
+    const struct {
+        float offset;  ///< px between the relative path and the obstacle's centre
+        bool bounces;
+    } rows[] = {{0.f, true}, {25.f, true}, {45.f, true}, {60.f, true}, {66.f, false}, {70.f, false}};
+    const float headings[] = {0.f, 40.f, -65.f};  // degrees clockwise from straight up
+    // Still, and drifting sideways while falling as fast as on the tallest screen.
+    const sky::Vec2 obstacleVelocities[] = {{0.f, 0.f}, {20.f, -90.f}};
+    const float phases[] = {0.f, 7.5f, 15.f, 22.5f};  // px: where the steps fall along the path
+    const sky::Vec2 centre{540.f, 1150.f};
+    const BigNum life(1000000);
+    const BigNum damage = GameMgr::getInstance()->calculateAttack(BigNum(10));
+    for (const auto& row : rows)
+        for (float heading : headings)
+            for (sky::Vec2 velocity : obstacleVelocities)
+                for (float phase : phases) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "offset " << row.offset << ", heading " << heading << ", obstacle moving "
+                                 << velocity.y << ", phase " << phase);
+                    Obstacle* o = addBattleObstacle(centre, life, velocity);
+                    ASSERT_NE(o, nullptr);
+                    const sky::Vec2 u = direction(heading);
+                    const sky::Vec2 path = (u * kSpeed - velocity).normalized();
+                    const sky::Vec2 side{path.y, -path.x};
+                    Bullet* b = fire(centre - path * (250.f + phase) - side * row.offset, u);
+                    const uint64_t hits = BattleStats::get().hits;
+                    frames(20);  // the meeting comes after about 8 frames; 12 more carry it well clear
+                    EXPECT_EQ(BattleStats::get().hits, hits + 1);
+                    EXPECT_EQ(o->getLife(), life - damage);
+                    const sky::Vec2 v = b->getBody()->getVelocity();
+                    const float closing = (u * kSpeed - velocity).length();
+                    EXPECT_NEAR((v - velocity).length(), closing, closing * 0.005f) << "bounces are elastic";
+                    if (row.bounces) {
+                        EXPECT_LT(v.normalized().dot(u), std::cos(10.f * 0.017453292f)) << "turned";
+                    }
+                    const float reach = o->getObstacleHeight() * o->getScale() + radiusOf(b);
+                    EXPECT_GT(b->getPosition().distance(o->getPosition()), reach) << "nothing stays inside";
+                    b->recyle();
+                    ObstacleMgr::getIntance()->clear();
+                }
+}
+
+// The edges are static: Box2D keeps its continuous collision against them for
+// every body, so they hold the fastest bullet at any angle, however steep.
+TEST_F(FastBulletTest, TheEdgesTurnTheFastestBulletBackAtEveryAngle) {
+    const float width = sky::Director::instance().getVisibleSize().width;
+    // The edge's walls are centred on the screen's sides.
+    const float halfWall = 10.f;
+    const float fromNormal[] = {0.f, 30.f, 60.f, 80.f};  // degrees
+    const float phases[] = {0.f, 10.f, 20.f};            // px
+    for (float side : {-1.f, 1.f})
+        for (float angle : fromNormal)
+            for (float phase : phases) {
+                SCOPED_TRACE(testing::Message()
+                             << "side " << side << ", " << angle << " degrees, phase " << phase);
+                const float rad = angle * 0.017453292f;
+                const sky::Vec2 u{side * std::cos(rad), std::sin(rad)};
+                const float wallFace = side < 0.f ? halfWall : width - halfWall;
+                Bullet* b = fire({540.f, 700.f}, u);
+                const float r = radiusOf(b);
+                const float gap = r + 4.f * kSpeed * std::fabs(u.x) / 60.f + phase;  // about four steps away
+                b->setPosition(layer()->convertToNodeSpace({wallFace - side * gap, 700.f}));
+                for (int f = 0; f < 12; ++f) {
+                    frames(1);
+                    const float x = layer()->convertToWorldSpace(b->getPosition()).x;
+                    ASSERT_GT(x, halfWall) << "frame " << f;
+                    ASSERT_LT(x, width - halfWall) << "frame " << f;
+                }
+                const sky::Vec2 v = b->getBody()->getVelocity();
+                EXPECT_LT(v.x * side, 0.f) << "turned back";
+                EXPECT_NEAR(v.length(), kSpeed, kSpeed * 0.005f) << "bounces are elastic";
+                EXPECT_NEAR(v.y, u.y * kSpeed, kSpeed * 0.005f);
+                b->recyle();
+            }
 }
 
 }  // namespace

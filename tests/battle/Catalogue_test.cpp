@@ -158,6 +158,8 @@ TEST_F(CatalogueTest, TheShippedBattleDataHoldsItsRules) {
         EXPECT_FALSE(battle_config::readBigNum(row, "minLife") > battle_config::readBigNum(row, "maxLife"));
         EXPECT_GT(battle_config::readFloat(row, "refreshRate"), 0.f);
         EXPECT_LE(battle_config::readFloat(row, "maxDia"), 1.2f) << "four obstacles fit across the screen";
+        EXPECT_GE(battle_config::readFloat(row, "minDia"), 0.6f)
+            << "the smallest obstacle full-speed bullets meet without continuous collision";
     }
     for (int level = 1; level <= 50; ++level)
         EXPECT_EQ(ids.count(std::to_string(level)), 1u) << "the level table names obstacle set " << level;

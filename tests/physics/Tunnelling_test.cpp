@@ -16,10 +16,10 @@ constexpr float kAngles[] = {0.f, 7.f, 15.f, 30.f, 45.f, 60.f, 70.f, 80.f};  // 
 
 class TunnellingTest : public testing::PhysicsFixture {
 protected:
-    static BodyDef bullet(Vec2 velocity) {
+    static BodyDef bullet(Vec2 velocity, bool continuous = true) {
         BodyDef def = ball(10.f, velocity);
         def.mass = 1000.f;
-        def.bullet = true;
+        def.bullet = continuous;
         return def;
     }
     static Vec2 upAt(float degrees) {
@@ -45,33 +45,36 @@ TEST_F(TunnellingTest, LineThatLetsBulletsPassReportsEachOnce) {
     }
 }
 
+// Static bodies get continuous collision from every moving body, so these hold
+// with or without the bullet flag.
 TEST_F(TunnellingTest, SolidLineAndEdgeBoxWallTurnBulletsBack) {
     struct Target {
         const char* name;
         bool edgeBox;  ///< else a 30 px line
     };
-    for (const Target t : {Target{"30 px line", false}, Target{"20 px edge box wall", true}}) {
-        for (float angle : kAngles) {
-            SCOPED_TRACE(t.name);
-            SCOPED_TRACE(angle);
-            restart();
-            // The top wall of a 2000 x 1000 edge box centred at (540, 500) lies on y = 1000.
-            BodyDef target = wall({1080.f, 30.f});
-            if (t.edgeBox) target.shape = Shape::edgeBox({2000.f, 1000.f}, 20.f);
-            addBody(target, {540.f, t.edgeBox ? 500.f : 1000.f});
-            const Vec2 v = upAt(angle);
-            RefPtr<Node> n = addBody(bullet(v), Vec2{540.f, 1000.f} - v.normalized() * 400.f);
-            record();
-            float highest = 0.f;
-            for (int i = 0; i < 30; ++i) {
-                frames(1);
-                highest = std::max(highest, n->getPositionY());
+    for (const Target t : {Target{"30 px line", false}, Target{"20 px edge box wall", true}})
+        for (bool continuous : {true, false})
+            for (float angle : kAngles) {
+                SCOPED_TRACE(t.name);
+                SCOPED_TRACE(continuous ? "bullet" : "not a bullet");
+                SCOPED_TRACE(angle);
+                restart();
+                // The top wall of a 2000 x 1000 edge box centred at (540, 500) lies on y = 1000.
+                BodyDef target = wall({1080.f, 30.f});
+                if (t.edgeBox) target.shape = Shape::edgeBox({2000.f, 1000.f}, 20.f);
+                addBody(target, {540.f, t.edgeBox ? 500.f : 1000.f});
+                const Vec2 v = upAt(angle);
+                RefPtr<Node> n = addBody(bullet(v, continuous), Vec2{540.f, 1000.f} - v.normalized() * 400.f);
+                record();
+                float highest = 0.f;
+                for (int i = 0; i < 30; ++i) {
+                    frames(1);
+                    highest = std::max(highest, n->getPositionY());
+                }
+                EXPECT_LT(highest, 1000.f);
+                EXPECT_LT(body(n).getVelocity().y, 0.f);
+                EXPECT_GE(count(Call::Begin), 1);
             }
-            EXPECT_LT(highest, 1000.f);
-            EXPECT_LT(body(n).getVelocity().y, 0.f);
-            EXPECT_GE(count(Call::Begin), 1);
-        }
-    }
 }
 
 TEST_F(TunnellingTest, BulletNeverPassesThroughAMovingObstacle) {

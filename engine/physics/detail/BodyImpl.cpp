@@ -139,6 +139,7 @@ void BodyImpl::build(b2World& w) {
     fd.restitutionThreshold = toMetres(def.restitutionThreshold);
     // An explicit mass still needs a spread over the shape for the inertia.
     fd.density = def.density > 0.f ? def.density : 1.f;
+    fd.userData.pointer = fixtureGroupData(def.group);
 
     const Vec2 scale = worldScale(*node);
     const Shape& s = def.shape;

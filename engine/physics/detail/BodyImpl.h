@@ -4,8 +4,10 @@
 #pragma once
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
 
 #include <cstddef>
+#include <cstdint>
 
 #include "physics/PhysicsBody.h"
 
@@ -61,6 +63,15 @@ public:
     b2Vec2 syncedPosition{0.f, 0.f};  ///< the pose the node last showed
     float syncedAngle = 0.f;
 };
+
+/// Each fixture carries its body's group too: the broad phase's pair filter
+/// reads it there, from memory Box2D has just touched, before any body.
+inline uintptr_t fixtureGroupData(int group) {
+    return static_cast<uintptr_t>(static_cast<intptr_t>(group));
+}
+inline int fixtureGroup(b2Fixture* fixture) {
+    return static_cast<int>(static_cast<intptr_t>(fixture->GetUserData().pointer));
+}
 
 /// A pair collides when each body's category meets the other's collision mask.
 inline bool pairCollides(const BodyImpl& a, const BodyImpl& b) {

@@ -32,10 +32,13 @@ bool ContactBridge::neverTouch(int groupA, int groupB) const {
     return (m_neverTouch[groupA] >> groupB) & 1u;
 }
 
+// Most pairs the broad phase offers may be of groups that never touch (a swarm
+// of fast bodies passing through one another): they are refused on the groups
+// the fixtures carry, before our bodies, cold in the cache here, are read.
 bool ContactBridge::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+    if (neverTouch(fixtureGroup(fixtureA), fixtureGroup(fixtureB))) return false;
     const BodyImpl& a = *BodyImpl::of(fixtureA->GetBody());
     const BodyImpl& b = *BodyImpl::of(fixtureB->GetBody());
-    if (neverTouch(a.def.group, b.def.group)) return false;
     return pairCollides(a, b) || pairReports(a, b);
 }
 

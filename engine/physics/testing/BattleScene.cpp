@@ -113,7 +113,6 @@ BodyDef bulletDef(const BattlePlan& plan, const Disc& disc) {
     def.shape = Shape::circle(disc.radius);
     def.mass = plan.bulletMass;
     def.rotationLocked = true;
-    def.bullet = true;
     def.keepSpeed = plan.bulletsKeepSpeed;
     def.velocity = disc.velocity;
     return def;
