@@ -60,14 +60,22 @@ std::string gmpTwoSteps(mpz_ptr x, std::vector<char>& buf) {
 
 void BigNum_Add(benchmark::State& state) {
     const Operands o(static_cast<int>(state.range(0)));
-    const BigNum x(o.x), y(o.y);
-    for (auto _ : state) benchmark::DoNotOptimize(x + y);
+    BigNum x(o.x), y(o.y);
+    for (auto _ : state) {
+        // The operands count as changed every time, so that nothing of the
+        // sum can be worked out once outside the loop.
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+        benchmark::DoNotOptimize(x + y);
+    }
 }
 
 void Gmp_Add(benchmark::State& state) {
     const Operands o(static_cast<int>(state.range(0)));
     Mpz x(o.x), y(o.y), r;
     for (auto _ : state) {
+        benchmark::DoNotOptimize(*x.get());
+        benchmark::DoNotOptimize(*y.get());
         mpz_add(r.get(), x.get(), y.get());
         benchmark::DoNotOptimize(r.get());
     }
@@ -109,14 +117,22 @@ void Gmp_Scale105(benchmark::State& state) {
 
 void BigNum_Compare(benchmark::State& state) {
     const Operands o(static_cast<int>(state.range(0)), state.range(1) != 0);
-    const BigNum x(o.x), y(o.y);
-    for (auto _ : state) benchmark::DoNotOptimize(x > y);
+    BigNum x(o.x), y(o.y);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+        benchmark::DoNotOptimize(x > y);
+    }
 }
 
 void Gmp_Compare(benchmark::State& state) {
     const Operands o(static_cast<int>(state.range(0)), state.range(1) != 0);
     Mpz x(o.x), y(o.y);
-    for (auto _ : state) benchmark::DoNotOptimize(mpz_cmp(x.get(), y.get()) > 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(*x.get());
+        benchmark::DoNotOptimize(*y.get());
+        benchmark::DoNotOptimize(mpz_cmp(x.get(), y.get()) > 0);
+    }
 }
 
 void BigNum_GetValueStr(benchmark::State& state) {

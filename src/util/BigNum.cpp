@@ -10,6 +10,7 @@
 
 #include "base/Assert.h"
 #include "base/Random.h"
+#include "util/BigNumLimbs.h"
 #include "util/StringUtils.h"
 
 namespace {
@@ -33,24 +34,6 @@ int compareMagnitudes(const int* a, int an, const int* b, int bn) {
         if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
     }
     return 0;
-}
-
-// Index of the highest limb where a and b differ, or -1. Most pairs differ in
-// the top limb; long equal runs are the slow case, so they are compared four
-// limbs at a time, as two 64-bit words.
-int highestDifference(const int* a, const int* b, int n) {
-    int i = n - 1;
-    if (i < 0 || a[i] != b[i]) return i;
-    for (--i; i >= 3; i -= 4) {
-        uint64_t a0, a1, b0, b1;
-        std::memcpy(&a0, a + i - 3, sizeof a0);
-        std::memcpy(&a1, a + i - 1, sizeof a1);
-        std::memcpy(&b0, b + i - 3, sizeof b0);
-        std::memcpy(&b1, b + i - 1, sizeof b1);
-        if (((a0 ^ b0) | (a1 ^ b1)) != 0) break;
-    }
-    while (i >= 0 && a[i] == b[i]) --i;
-    return i;
 }
 
 // Writes the base-10000 digits of the limb sums sumAt(0 .. n-1), each at most
@@ -249,28 +232,6 @@ BigNum BigNum::negated() const {
 
 namespace {
 
-// Writes x + y (limbs x[0, xn) and y[0, yn)) to r and returns its limb count:
-// the longer operand's count, leading zeros included, plus a carry limb; or
-// kCapacity + 1 when the sum does not fit.
-int addLimbs(const int* x, int xn, const int* y, int yn, int* r) {
-    if (xn < yn) {
-        std::swap(x, y);
-        std::swap(xn, yn);
-    }
-    int carry = settleSums([x, y](int i) { return x[i] + y[i]; }, yn, r);
-    if (xn > yn) {
-        std::memcpy(r + yn, x + yn, sizeof(int) * static_cast<size_t>(xn - yn));
-        for (int i = yn; carry != 0 && i < xn; ++i) {
-            carry = r[i] == kBase - 1;
-            r[i] = carry ? 0 : r[i] + 1;
-        }
-    }
-    if (carry == 0) return xn;
-    if (xn == kCapacity) return kCapacity + 1;
-    r[xn] = 1;
-    return xn + 1;
-}
-
 // Writes big - small to r, for magnitudes big > small given by their
 // significant lengths; returns the limb count of the result.
 int subtractLimbs(const int* big, int bn, const int* small, int sn, int* r) {
@@ -287,19 +248,16 @@ int subtractLimbs(const int* big, int bn, const int* small, int sn, int* r) {
 
 }  // namespace
 
-// Every path returns r, so that it is built in place (a copy would cost as
-// much as the sum).
-BigNum BigNum::operator+(const BigNum& y) const {
-    BigNum r;
-    if (isNegative() || y.isNegative()) {
-        r = signedSum(*this, y, false);
-        return r;
+void BigNum::carryOut() {
+    if (m_len == kCapacity) {
+        saturate();
+        return;
     }
-    r.m_len = addLimbs(m_limbs, m_len, y.m_limbs, y.m_len, r.m_limbs);
-    if (r.m_len > kCapacity) r.saturate();
-    return r;
+    m_limbs[m_len++] = 1;
 }
 
+// Every path returns r, so that it is built in place (a copy would cost as
+// much as the difference).
 BigNum BigNum::operator-(const BigNum& y) const {
     BigNum r;
     if (isNegative() || y.isNegative()) {
@@ -399,19 +357,6 @@ BigNum BigNum::scaledMagnitude(float f) const {
 
 // ---- comparison ----------------------------------------------------------
 
-bool BigNum::operator>(const BigNum& y) const {
-    const bool xNeg = isNegative();
-    const bool yNeg = y.isNegative();
-    if (xNeg != yNeg) return yNeg;
-    // Non-negative values compare by limb count first, leading zeros included.
-    if (m_len != y.m_len) return xNeg ? m_len < y.m_len : m_len > y.m_len;
-    const int i = highestDifference(m_limbs, y.m_limbs, m_len);
-    if (i < 0) return false;
-    // The negated top limb orders negatives correctly; below it the larger
-    // magnitude is the smaller value.
-    if (i == m_len - 1 || !xNeg) return m_limbs[i] > y.m_limbs[i];
-    return m_limbs[i] < y.m_limbs[i];
-}
 
 bool BigNum::operator>(int n) const { return *this > BigNum(n); }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "util/BigNumLimbs.h"
+
 /// A decimal big integer of up to 2000 digits: 500 limbs of base 10000, least
 /// significant first, held inline. A plain value type with no heap storage; a
 /// copy (a by-value argument too) costs only the limbs the value uses.
@@ -33,6 +35,9 @@
 class BigNum {
 public:
     static constexpr int CAPACITY = 500;  // limbs
+    /// Limbs of storage: the capacity rounded up to whole groups of eight,
+    /// which the limb loops read and write at once.
+    static constexpr int STORAGE = 504;
     static constexpr int BASE = 10000;
 
     /// 0.
@@ -96,12 +101,50 @@ private:
     /// Becomes the largest magnitude that fits.
     void saturate();
     static BigNum signedSum(const BigNum& x, const BigNum& y, bool subtract);
+    /// Takes the carry out of the top limb: one more limb, or saturation.
+    void carryOut();
     BigNum scaledMagnitude(float f) const;
     void assignText(const char* s, size_t n);
     int textLength() const;
     std::string textHead(int n) const;
 
-    // Only the first m_len limbs are ever written or read.
+    // Only the first m_len limbs are ever trusted; the limb loops may also read
+    // and write the rest of the group of eight that holds the last of them.
     int m_len;
-    int m_limbs[CAPACITY];
+    int m_limbs[STORAGE];
 };
+
+// The sum and the comparison run many times a frame; they are inline so that
+// a call costs little more than the limb loop.
+
+// Every path returns r, so that it is built in place.
+inline BigNum BigNum::operator+(const BigNum& y) const {
+    BigNum r;
+    if (isNegative() || y.isNegative()) {
+        r = signedSum(*this, y, false);
+        return r;
+    }
+    const bool longer = m_len >= y.m_len;
+    const BigNum& big = longer ? *this : y;
+    const BigNum& small = longer ? y : *this;
+    r.m_len = big.m_len;
+    if (bignum_limbs::add(big.m_limbs, big.m_len, small.m_limbs, small.m_len, r.m_limbs) != 0) r.carryOut();
+    return r;
+}
+
+inline bool BigNum::operator>(const BigNum& y) const {
+    const bool xNeg = isNegative();
+    const bool yNeg = y.isNegative();
+    if (xNeg != yNeg) return yNeg;
+    // Non-negative values compare by limb count first, leading zeros included.
+    if (m_len != y.m_len) return xNeg ? m_len < y.m_len : m_len > y.m_len;
+    const int top = m_len - 1;
+    const int i = top < 0 || m_limbs[top] != y.m_limbs[top]
+                      ? top
+                      : bignum_limbs::highestDifferenceBelow(m_limbs, y.m_limbs, top);
+    if (i < 0) return false;
+    // The negated top limb orders negatives correctly; below it the larger
+    // magnitude is the smaller value.
+    if (i == m_len - 1 || !xNeg) return m_limbs[i] > y.m_limbs[i];
+    return m_limbs[i] < y.m_limbs[i];
+}

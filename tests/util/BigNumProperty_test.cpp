@@ -107,6 +107,30 @@ TEST_F(BigNumVsGmp, SumsAndSignedDifferences) {
     }
 }
 
+// Carries that must run through long stretches of 9999s, starting and ending
+// on either side of the limb groups the sum works in, with operands of equal
+// and of different lengths.
+TEST_F(BigNumVsGmp, CarriesRunThroughNinesAcrossLimbGroups) {
+    for (int nines : {1, 3, 4, 7, 8, 9, 15, 16, 17, 31, 32, 33, 64, 65, 250, 499}) {
+        const std::string run(4 * static_cast<size_t>(nines), '9');
+        const std::string cases[][2] = {
+            {run, "1"},
+            {"1" + run, "1"},
+            {"5" + run, "5" + std::string(run.size() - 1, '0') + "1"},
+            {run, run},
+            {"12" + run, "12345"},
+            {run + "0000", "10000"},
+        };
+        for (const auto& c : cases) {
+            Mpz sum;
+            mpz_add(sum.get(), Mpz(c[0]).get(), Mpz(c[1]).get());
+            if (sum.str().size() > 2000) continue;  // beyond capacity: saturation has its own test
+            EXPECT_EQ((BigNum(c[0]) + BigNum(c[1])).getValueStr(), sum.str()) << nines << " nines";
+            EXPECT_EQ((BigNum(c[1]) + BigNum(c[0])).getValueStr(), sum.str()) << nines << " nines";
+        }
+    }
+}
+
 TEST_F(BigNumVsGmp, ScalingByFactorsWithThreeDecimals) {
     std::uniform_int_distribution<int> thousandths(0, 100000);
     for (int i = 0; i < kRounds; ++i) {
