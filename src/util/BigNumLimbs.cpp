@@ -60,12 +60,13 @@ SKY_GROUP_INLINE void loadUsed(Group& v, const int* p, int count) {
     v &= keep;
 }
 
+// Folds the lanes onto one another in registers (a trip through memory would
+// wait for the vector store to reach the scalar loads).
 SKY_GROUP_INLINE bool anyLane(const Group& v) {
-    uint64_t words[sizeof(Group) / sizeof(uint64_t)];
-    std::memcpy(words, &v, sizeof words);
-    uint64_t any = 0;
-    for (uint64_t w : words) any |= w;
-    return any != 0;
+    const Group half = v | __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3);
+    const Group quarter = half | __builtin_shufflevector(half, half, 2, 3, 0, 1, 2, 3, 0, 1);
+    const Group eighth = quarter | __builtin_shufflevector(quarter, quarter, 1, 0, 1, 0, 1, 0, 1, 0);
+    return eighth[0] != 0;
 }
 
 // Writes the group of limb sums s to out, each limb taking the carry that the
