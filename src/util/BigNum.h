@@ -110,8 +110,10 @@ private:
 
     // Only the first m_len limbs are ever trusted; the limb loops may also read
     // and write the rest of the group of eight that holds the last of them.
+    // Groups start on 32-byte boundaries, so that no group load straddles two
+    // cache lines (or, worse, two pages).
+    alignas(32) int m_limbs[STORAGE];
     int m_len;
-    int m_limbs[STORAGE];
 };
 
 // The sum and the comparison run many times a frame; they are inline so that
