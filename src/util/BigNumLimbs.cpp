@@ -103,6 +103,7 @@ int settleRipples(int* r, int n, int carry) {
 }  // namespace
 
 SKY_LIMB_CLONES int add(const int* x, int xn, const int* y, int yn, int* r) {
+    if (xn == 0) return 0;  // two empty values
     Group below{};  // the group below's generated carries: all ones where a limb made one
     Group ripples{};
     Group a, b;

@@ -11,7 +11,7 @@
 namespace bignum_limbs {
 
 /// Writes the limbs of x + y to r for x of xn limbs and y of yn <= xn limbs
-/// (1 <= xn <= capacity), and returns the carry out of limb xn - 1 (0 or 1).
+/// (xn <= capacity), and returns the carry out of limb xn - 1 (0 or 1).
 /// Limbs are in 0..9999. r may be x or y.
 int add(const int* x, int xn, const int* y, int yn, int* r);
 
