@@ -2,7 +2,6 @@
 #include "game/HudLayer.h"
 
 #include <cstdio>
-#include <random>
 #include <vector>
 
 #include "battle/Obstacle.h"
@@ -12,13 +11,13 @@
 #include "battle/TurretMgr.h"
 #include "battle/WarnLineAnimMgr.h"
 #include "board/TowerFootMgr.h"
-#include "base/Random.h"
 #include "data/TextData.h"
 #include "data/User.h"
 #include "game/GameData.h"
 #include "game/GameEvent.h"
 #include "game/GameMgr.h"
 #include "game/GameSubject.h"
+#include "game/HitSparks.h"
 #include "game/NodeUtils.h"
 #include "game/ViewMgr.h"
 #include "progress/LevelMgr.h"
@@ -44,9 +43,6 @@ const int kEvents[] = {GameEvent::CoinBuffChanged, GameEvent::WarningStateChange
 
 const char* const kLineNames[] = {"topLine", "warningLine", "bottomLine"};
 
-constexpr float kSparkScale = 0.5f;
-constexpr int kSparkMaxTurn = 90;  // degrees
-constexpr float kSparkTime = 0.1f;
 constexpr float kStrokeScale = 1.3f;
 constexpr float kStrokeTime = 0.3f;
 constexpr float kLevelFlyScale = 5.f;
@@ -106,7 +102,12 @@ void HudLayer::initUI() {
     for (int i = 0; i < 3; ++i) m_lines[i] = find(kLineNames[i]);
     m_battleTouchArea = NodeUtils::getLayoutFromNode(root, "battleTouchArea");
     m_garbage = NodeUtils::getSpriteFromNode(root, "grabageGrayBg");
-    if (m_animLayout) m_animLayout->setLocalZOrder(ANIMLAYOUTZORDER);
+    if (m_animLayout) {
+        m_animLayout->setLocalZOrder(ANIMLAYOUTZORDER);
+        sky::RefPtr<HitSparks> sparks = sky::make<HitSparks>();
+        m_animLayout->addChild(sparks);
+        m_hitSparks = sparks.get();
+    }
     m_progressBg = find("progressBg");
     m_progressValue = find("progressValue");
     m_leftProgressCircle = find("leftProgressCircle");
@@ -403,14 +404,7 @@ void HudLayer::addObstacleDeadCoinAnim(sky::Vec2 point, bool toCoinCounter) {
 }
 
 void HudLayer::addCollideStar(sky::Vec2 point) {
-    if (!m_animLayout) return;
-    sky::RefPtr<sky::Sprite> spark = sky::Sprite::create("res/bullet/blast.png");
-    spark->setAnchorPoint({0.5f, 0.5f});
-    spark->setPosition(m_animLayout->convertToNodeSpace(point));
-    spark->setScale(kSparkScale);
-    spark->setRotation(static_cast<float>(std::uniform_int_distribution<int>(0, kSparkMaxTurn)(sky::randomEngine())));
-    m_animLayout->addChild(spark);
-    spark->runAction(sky::Sequence(sky::ScaleTo(kSparkTime, 1.f), sky::RemoveSelf()));
+    if (m_hitSparks) m_hitSparks->addSpark(point);
 }
 
 void HudLayer::addObstacleDeadAnim(sky::Vec2 point, int imageIndex) {

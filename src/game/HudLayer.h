@@ -10,7 +10,8 @@
 // at the layer's origin, so layout positions are world positions.
 //
 // Ownership: ViewMgr keeps the layer; the layer owns its layout (slots and
-// effects included). The slots are listed by TowerFootMgr.
+// effects included, the hit sparks' pool among them). The slots are listed by
+// TowerFootMgr.
 //
 // Thread rule: game thread only.
 #pragma once
@@ -27,6 +28,7 @@ class Node;
 class Sprite;
 class Text;
 }  // namespace sky
+class HitSparks;
 class LevelModel;
 
 class HudLayer : public ViewBase {
@@ -113,6 +115,7 @@ private:
     sky::Text* m_turretCoinText = nullptr;
     sky::Node* m_enabelMask = nullptr;
     sky::Node* m_animLayout = nullptr;
+    HitSparks* m_hitSparks = nullptr;  // in m_animLayout, beside its sparks
     sky::Node* m_obstacleDeadAnimLayout = nullptr;
     sky::Node* m_warningNode = nullptr;
     sky::Node* m_lines[3] = {nullptr, nullptr, nullptr};

@@ -163,7 +163,8 @@ TEST_F(HudTest, HitSparksAndDeathStrokesPlayWhereTheyHappenAndGo) {
     EXPECT_EQ(worldOf(stroke), dead.position);
 
     game->stepSeconds(0.4);
-    EXPECT_EQ(effects->getChildrenCount(), effectsBefore);
+    EXPECT_FALSE(spark->isVisible()) << "the spark waits hidden for the next hit";
+    EXPECT_EQ(effects->getChildrenCount(), effectsBefore + 1);
     EXPECT_EQ(strokes->getChildrenCount(), 0u);
 }
 
