@@ -358,6 +358,24 @@ BigNum BigNum::scaledMagnitude(float f) const {
 // ---- comparison ----------------------------------------------------------
 
 
+// Any signs and lengths, empty values included.
+bool BigNum::greaterInGeneral(const BigNum& y) const {
+    const bool xNeg = isNegative();
+    const bool yNeg = y.isNegative();
+    if (xNeg != yNeg) return yNeg;
+    // Non-negative values compare by limb count first, leading zeros included.
+    if (m_len != y.m_len) return xNeg ? m_len < y.m_len : m_len > y.m_len;
+    const int top = m_len - 1;
+    const int i = top < 0 || m_limbs[top] != y.m_limbs[top]
+                      ? top
+                      : bignum_limbs::highestDifferenceBelow(m_limbs, y.m_limbs, top);
+    if (i < 0) return false;
+    // The negated top limb orders negatives correctly; below it the larger
+    // magnitude is the smaller value.
+    if (i == m_len - 1 || !xNeg) return m_limbs[i] > y.m_limbs[i];
+    return m_limbs[i] < y.m_limbs[i];
+}
+
 bool BigNum::operator>(int n) const { return *this > BigNum(n); }
 
 bool BigNum::operator==(const BigNum& y) const {

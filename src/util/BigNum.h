@@ -101,6 +101,7 @@ private:
     /// Becomes the largest magnitude that fits.
     void saturate();
     static BigNum signedSum(const BigNum& x, const BigNum& y, bool subtract);
+    bool greaterInGeneral(const BigNum& y) const;
     /// Takes the carry out of the top limb: one more limb, or saturation.
     void carryOut();
     BigNum scaledMagnitude(float f) const;
@@ -135,18 +136,16 @@ inline BigNum BigNum::operator+(const BigNum& y) const {
 }
 
 inline bool BigNum::operator>(const BigNum& y) const {
-    const bool xNeg = isNegative();
-    const bool yNeg = y.isNegative();
-    if (xNeg != yNeg) return yNeg;
-    // Non-negative values compare by limb count first, leading zeros included.
-    if (m_len != y.m_len) return xNeg ? m_len < y.m_len : m_len > y.m_len;
-    const int top = m_len - 1;
-    const int i = top < 0 || m_limbs[top] != y.m_limbs[top]
-                      ? top
-                      : bignum_limbs::highestDifferenceBelow(m_limbs, y.m_limbs, top);
-    if (i < 0) return false;
-    // The negated top limb orders negatives correctly; below it the larger
-    // magnitude is the smaller value.
-    if (i == m_len - 1 || !xNeg) return m_limbs[i] > y.m_limbs[i];
-    return m_limbs[i] < y.m_limbs[i];
+    // The usual case inline: two non-negative values of one length.
+    if (m_len == y.m_len && m_len > 0) {
+        const int top = m_len - 1;
+        const int a = m_limbs[top];
+        const int b = y.m_limbs[top];
+        if ((a | b) >= 0) {
+            if (a != b) return a > b;
+            const int i = bignum_limbs::highestDifferenceBelow(m_limbs, y.m_limbs, top);
+            return i >= 0 && m_limbs[i] > y.m_limbs[i];
+        }
+    }
+    return greaterInGeneral(y);
 }

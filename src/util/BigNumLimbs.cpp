@@ -38,6 +38,10 @@ constexpr int kBase = 10000;
 constexpr int kLanes = 8;
 
 typedef int32_t Group __attribute__((vector_size(kLanes * sizeof(int32_t))));
+typedef uint32_t UnsignedGroup __attribute__((vector_size(kLanes * sizeof(uint32_t))));
+typedef int32_t Half __attribute__((vector_size(kLanes / 2 * sizeof(int32_t))));
+typedef int64_t Words __attribute__((vector_size(2 * sizeof(int64_t))));
+typedef int64_t Pairs __attribute__((vector_size(kLanes * sizeof(int32_t))));  // two limbs a lane
 
 // Lane masks keeping the first `count` limbs of a group.
 alignas(sizeof(Group)) const int32_t kKeep[kLanes + 1][kLanes] = {
@@ -60,13 +64,23 @@ SKY_GROUP_INLINE void loadUsed(Group& v, const int* p, int count) {
     v &= keep;
 }
 
-// Folds the lanes onto one another in registers (a trip through memory would
-// wait for the vector store to reach the scalar loads).
+// Any lane non-zero, worked out in registers: the two halves of the group
+// folded together, then read as two 64-bit words. (A trip through memory would
+// wait for the vector store to reach the scalar loads.)
 SKY_GROUP_INLINE bool anyLane(const Group& v) {
-    const Group half = v | __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3);
-    const Group quarter = half | __builtin_shufflevector(half, half, 2, 3, 0, 1, 2, 3, 0, 1);
-    const Group eighth = quarter | __builtin_shufflevector(quarter, quarter, 1, 0, 1, 0, 1, 0, 1, 0);
-    return eighth[0] != 0;
+    const Half folded = __builtin_shufflevector(v, v, 0, 1, 2, 3) | __builtin_shufflevector(v, v, 4, 5, 6, 7);
+    const Words words = (Words)folded;  // a vector cast reinterprets the bits
+    return (words[0] | words[1]) != 0;
+}
+
+// Index of the highest non-zero lane of a group that has one, for the group
+// that starts at limb `low`: found as the highest non-zero pair of lanes, then
+// the lane within it.
+SKY_GROUP_INLINE int highestLane(const Group& v, int low) {
+    const Pairs pairs = (Pairs)v;
+    int k = kLanes / 2 - 1;
+    while (pairs[k] == 0) --k;
+    return low + 2 * k + ((pairs[k] >> 32) != 0 ? 1 : 0);
 }
 
 // Writes the group of limb sums s to out, each limb taking the carry that the
@@ -113,6 +127,17 @@ SKY_LIMB_CLONES int add(const int* x, int xn, const int* y, int yn, int* r) {
         load(b, y + i);
         settleGroup(a + b, r + i, below, ripples);
     }
+    if (xn == yn && i < xn) {
+        // Equal lengths (the usual case) end in one shared partial group: one
+        // mask on the sum serves both operands. The sum is taken unsigned, as
+        // the lanes past the used limbs may hold anything until masked.
+        Group keep;
+        load(a, x + i);
+        load(b, y + i);
+        load(keep, kKeep[xn - i]);
+        settleGroup((Group)((UnsignedGroup)a + (UnsignedGroup)b) & keep, r + i, below, ripples);
+        i += kLanes;
+    }
     for (; i < xn; i += kLanes) {
         loadUsed(a, x + i, xn - i);
         loadUsed(b, y + i, yn - i);
@@ -125,24 +150,24 @@ SKY_LIMB_CLONES int add(const int* x, int xn, const int* y, int yn, int* r) {
 
 SKY_LIMB_CLONES int highestDifferenceBelow(const int* a, const int* b, int top) {
     // Values that share a top limb are mostly equal or differ low down, so the
-    // rest is searched a group at a time, downwards.
-    while (top > 0) {
-        const int low = top >= kLanes ? top - kLanes : 0;
-        Group va, vb, keep;
+    // rest is searched a group at a time, downwards; only the last group, the
+    // array's first, can hold limbs at or above `top` that must not count.
+    Group va, vb;
+    while (top >= kLanes) {
+        const int low = top - kLanes;
         load(va, a + low);
         load(vb, b + low);
-        load(keep, kKeep[top - low]);
-        const Group differ = (va ^ vb) & keep;
-        uint64_t words[sizeof(Group) / sizeof(uint64_t)];  // two limbs each
-        std::memcpy(words, &differ, sizeof words);
-        if ((words[0] | words[1] | words[2] | words[3]) != 0) {
-            int w = 3;
-            while (words[w] == 0) --w;
-            return low + 2 * w + ((words[w] >> 32) != 0 ? 1 : 0);
-        }
+        const Group differ = va ^ vb;
+        if (anyLane(differ)) return highestLane(differ, low);
         top = low;
     }
-    return -1;
+    if (top == 0) return -1;
+    Group keep;
+    load(va, a);
+    load(vb, b);
+    load(keep, kKeep[top]);
+    const Group differ = (va ^ vb) & keep;
+    return anyLane(differ) ? highestLane(differ, 0) : -1;
 }
 
 }  // namespace bignum_limbs
