@@ -17,6 +17,7 @@
 #include "game/NodeUtils.h"
 #include "physics/PhysicsBody.h"
 #include "platform/PlatFormBridge.h"
+#include "platform/SoundMgr.h"
 #include "scene/Action.h"
 #include "scene/Sprite.h"
 #include "ui/ImageView.h"
@@ -114,6 +115,7 @@ void Obstacle::dead(bool killed) {
         const std::vector<Turret*> attackers = m_attackers;
         for (Turret* t : attackers) t->targetDead();
         PlatFormBridge::getInstance()->feedBack(static_cast<ShakeType>(uniform(ShakePeek, ShakeNope)));
+        SoundMgr::playObstacleDead();
     } else {
         ++stats.cleared;
     }

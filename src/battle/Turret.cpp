@@ -15,6 +15,7 @@
 #include "game/GameData.h"
 #include "game/LayerLibrary.h"
 #include "game/NodeUtils.h"
+#include "platform/SoundMgr.h"
 #include "scene/Action.h"
 #include "scene/Sprite.h"
 
@@ -234,5 +235,6 @@ void Turret::bulletLaunch(sky::Vec2 gunWorldPos) {
     if (!bullet->getParent() && layer) layer->addChild(bullet);
     if (sky::Node* parent = bullet->getParent()) bullet->setPosition(parent->convertToNodeSpace(gunWorldPos));
     bullet->launch();
+    SoundMgr::playLaunchBullet();
     if (GameData::getInstance()->speedUpFactor > 0.f) bullet->showSpeedUpAction();
 }

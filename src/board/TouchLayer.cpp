@@ -1,6 +1,7 @@
 #include "board/TouchLayer.h"
 
 #include "battle/TurretMgr.h"
+#include "board/CellTurretMgr.h"
 #include "board/TowerFootMgr.h"
 #include "game/GameEvent.h"
 #include "game/GameSubject.h"
@@ -117,9 +118,11 @@ void TouchLayer::touchMove(sky::Vec2 point) {
 
 void TouchLayer::touchEnd(sky::Vec2 point) {
     if (m_mode == Drag) {
-        // The sale popup is not in the game yet: a drop on the bin is an
-        // ordinary drop, and as no slot lies under the bin it sends the turret home.
-        TowerFootMgr::getInstance()->touchEnd(point, false);
+        // Without the sale popup nobody could settle a sale: the drop is then
+        // an ordinary one, and as no slot lies under the bin the turret goes home.
+        const bool onBin = isTouchGarbage(point) && ViewMgr::getInstance()->getViewFromCache(CellTurretView);
+        TowerFootMgr::getInstance()->touchEnd(point, onBin);
+        if (onBin) offerForSale();
     } else if (m_mode == Aim) {
         endAim();
     }
@@ -132,6 +135,21 @@ void TouchLayer::touchCancle(sky::Vec2 point) {
     else if (m_mode == Aim)
         endAim();
     m_mode = None;
+}
+
+void TouchLayer::offerForSale() {
+    TowerFoot* held = TowerFootMgr::getInstance()->getHoldTowerFoot();
+    if (!held) return;
+    ViewMgr::getInstance()->addView(CellTurretView);
+    CellTurretMgr::getInstance()->cellTurret(held);
+    // The turret waits over the bin's centre, on this layer, until the popup is answered.
+    const sky::Sprite* bin = LayerLibrary::getHudLayer()->getGarbage();
+    TowerItemBase* turret = held->getItem();
+    if (turret && turret->getParent()) {
+        const sky::Size size = bin->getContentSize();
+        const sky::Vec2 centre = bin->convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
+        turret->setPosition(turret->getParent()->convertToNodeSpace(centre));
+    }
 }
 
 void TouchLayer::showAim(sky::Vec2 point) {

@@ -4,8 +4,10 @@
 // battle field (an aim marker follows the finger), or nothing. It does not
 // swallow, so the buttons below it and the gift boxes still get their taps.
 //
-// A touch that leaves the battle field ends the aim for the rest of that touch.
-// A cancelled touch drops the turret where the finger last was.
+// A turret let go on the garbage bin is offered for sale (view 135) and waits
+// over the bin until the popup is answered. A touch that leaves the battle
+// field ends the aim for the rest of that touch. A cancelled touch drops the
+// turret where the finger last was: it never sells.
 //
 // Space: full screen at the world origin, so its space is world space. Hit
 // tests convert the touch into the space of the tested node's parent.
@@ -62,6 +64,8 @@ private:
     void touchMove(sky::Vec2 point);
     void touchEnd(sky::Vec2 point);
     void touchCancle(sky::Vec2 point);
+    /// Opens the sale of the held slot's turret, which stays on this layer.
+    void offerForSale();
     void showAim(sky::Vec2 point);
     void endAim();
 

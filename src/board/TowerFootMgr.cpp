@@ -5,6 +5,7 @@
 #include "battle/Turret.h"
 #include "battle/TurretMgr.h"
 #include "data/User.h"
+#include "platform/SoundMgr.h"
 
 namespace {
 constexpr int kGiftNormal = 0;
@@ -137,6 +138,7 @@ bool TowerFootMgr::towerFootTurretMerge(TowerFoot* a, TowerFoot* b) {
     sky::RefPtr<Turret> merged = TurretMgr::getInstance()->creaTurret(level + 1);
     SKY_ASSERT(merged, "the turret catalogue makes every level up to the top");
     b->addItem(merged.get(), true);
+    SoundMgr::playMergePlane();
     return true;
 }
 

@@ -68,6 +68,8 @@ public:
     const std::vector<TowerFoot*>& getActiveTowerFoot() const { return m_active; }
     const std::vector<TowerFoot*>& getIdleTowerFoot() const { return m_idle; }
     TowerFoot* getHoldTowerFoot() const { return m_hold; }
+    /// A sale has settled the turret that was dropped on the bin.
+    void clearHoldTowerFoot() { m_hold = nullptr; }
 
     /// A slot is being destroyed.
     void towerFootGone(TowerFoot* foot);

@@ -20,6 +20,7 @@
 #include "platform/ADMgr.h"
 #include "platform/BIEvent.h"
 #include "platform/PlatFormBridge.h"
+#include "platform/SoundMgr.h"
 #include "progress/LevelMgr.h"
 #include "progress/ShopMgr.h"
 #include "scene/Action.h"
@@ -47,6 +48,7 @@ void GameMgr::init() {
     LevelMgr::getInstance()->init();
     BulletPool::getInstance()->init();
     ShopMgr::getInstance()->init();
+    SoundMgr::getInstance()->init();
     LayerLibrary::init();
 }
 

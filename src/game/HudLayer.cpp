@@ -20,6 +20,7 @@
 #include "game/HitSparks.h"
 #include "game/NodeUtils.h"
 #include "game/ViewMgr.h"
+#include "platform/SoundMgr.h"
 #include "progress/LevelMgr.h"
 #include "progress/LevelModel.h"
 #include "progress/LevelUpgradeTipMgr.h"
@@ -192,7 +193,10 @@ void HudLayer::addBtnListener() {
         sky::Button* button = NodeUtils::getButtonFromNode(getCsbNode(), open.button);
         if (!button) continue;
         const int view = open.view;
-        button->setClickListener([view](sky::Widget*) { ViewMgr::getInstance()->addView(view); });
+        button->setClickListener([view](sky::Widget*) {
+            SoundMgr::playBtnClick();
+            ViewMgr::getInstance()->addView(view);
+        });
     }
 }
 

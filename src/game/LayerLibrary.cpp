@@ -1,9 +1,12 @@
 #include "game/LayerLibrary.h"
 
 #include "battle/PhysicsLayer.h"
+#include "board/CellTurretLayer.h"
 #include "board/TouchLayer.h"
 #include "game/GameBgLayer.h"
 #include "game/HudLayer.h"
+#include "platform/DebugLayer.h"
+#include "platform/SetLayer.h"
 #include "progress/CoinBuyUpgradeLayer.h"
 #include "progress/LevelUpgradeLayer.h"
 #include "progress/LevelUpgradeTipLayer.h"
@@ -23,9 +26,12 @@ void LayerLibrary::init() {
             physics->addPhysicsLine(hud->getPhysicsLine(0), hud->getPhysicsLine(1), hud->getPhysicsLine(2));
         addLayer<TouchLayer>();
     }
+    addLayer<SetLayer>();
+    addLayer<CellTurretLayer>();
     addLayer<TurretUpgradeLayer>();
     addLayer<LevelUpgradeTipLayer>();
     addLayer<LevelUpgradeLayer>();
+    addLayer<DebugLayer>();
     addLayer<CoinBuyUpgradeLayer>();
 }
 

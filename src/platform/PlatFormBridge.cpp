@@ -10,6 +10,7 @@
 #include "game/Toast.h"
 #include "platform/ADMgr.h"
 #include "platform/BIEvent.h"
+#include "platform/SetMgr.h"
 #include "platform/android/AndroidPlatForm.h"
 #include "scene/Director.h"
 
@@ -56,6 +57,7 @@ void PlatFormBridge::bi(const std::string& name, const MyJson& data) {
 }
 
 void PlatFormBridge::feedBack(ShakeType type) {
+    if (!SetMgr::getInstance()->isOn(SwitchType::Vibration)) return;
     m_platform->feedBack(type);
 }
 

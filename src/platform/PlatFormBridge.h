@@ -56,7 +56,7 @@ public:
     bool isAdReady();
     bool checkNetWork();
     void bi(const std::string& name, const MyJson& data);
-    /// Forwarded unchanged to the platform.
+    /// Forwarded unchanged to the platform while the vibration switch is on (SetMgr).
     void feedBack(ShakeType type);
     /// Keeps a copy of the list and registers it with the platform.
     void initProductIds(const std::vector<std::string>& ids);

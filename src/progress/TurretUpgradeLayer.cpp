@@ -13,6 +13,7 @@
 #include "game/ViewMgr.h"
 #include "platform/ADMgr.h"
 #include "platform/BIEvent.h"
+#include "platform/SoundMgr.h"
 #include "progress/AdTip.h"
 #include "progress/PopupParts.h"
 #include "scene/Sprite.h"
@@ -57,7 +58,7 @@ void TurretUpgradeLayer::enter() {
     addObserver();
     enterAction(FromTop);
     AdTip::place(m_tipBg, m_adBtn);
-    // The unlock sound joins here with the sound manager.
+    SoundMgr::playNewTurretUnlock();
 }
 
 void TurretUpgradeLayer::exit() {

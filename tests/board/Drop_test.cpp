@@ -11,9 +11,8 @@
 #include "game/GameEvent.h"
 #include "game/GameSubject.h"
 #include "game/VexObserver.h"
+#include "game/ViewBase.h"
 #include "game/ViewMgr.h"
-#include "game/HudLayer.h"
-#include "game/LayerLibrary.h"
 
 namespace {
 
@@ -91,7 +90,6 @@ TEST_F(BoardTest, DropsThatMatchNoRuleSendTheTurretHome) {
     slot(6)->addItem(sky::make<skytest::FakeGift>().get(), false);
     game->stepSeconds(1.1);  // the gift box has landed
     Turret* turret = slot(5)->getTurret();
-    const HudLayer* hud = LayerLibrary::getHudLayer();
     const sky::Vec2 between{(at(5).x + at(6).x) / 2.f, at(5).y};
     const struct {
         const char* where;
@@ -99,8 +97,7 @@ TEST_F(BoardTest, DropsThatMatchNoRuleSendTheTurretHome) {
     } drops[] = {{"its own slot", at(5)},
                  {"between two slots", between},
                  {"the battle field", {540.f, 1200.f}},
-                 {"a gift box", at(6)},
-                 {"the garbage bin", skytest::GameHarness::centreOf(hud->getGarbage())}};
+                 {"a gift box", at(6)}};
     for (const auto& drop : drops) {
         SCOPED_TRACE(drop.where);
         drag(at(5), drop.point);

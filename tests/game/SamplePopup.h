@@ -11,7 +11,7 @@ namespace skytest {
 
 class SamplePopup : public PopViewBase {
 public:
-    static constexpr int ID = 140;
+    static constexpr int ID = 141;  // no view of the game has it
 
     bool init() {
         if (!loadRes(GameData::getInstance()->layoutFolder + m_file, ID, 20)) return false;

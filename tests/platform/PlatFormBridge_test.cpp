@@ -11,6 +11,7 @@
 #include "platform/ADMgr.h"
 #include "platform/CreditedOrders.h"
 #include "platform/IAPBridge.h"
+#include "platform/SetMgr.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ TEST_F(PlatformTest, RequestsGoToThePlatform) {
     EXPECT_TRUE(bridge()->isAdReady());
     EXPECT_FALSE(bridge()->checkNetWork());
     bridge()->bi("app_start", MyJson{{"time", "2024:1:2:3:4:5"}});
+    SetMgr::getInstance()->openVibration();  // haptics follow the switch; this save has none yet
     for (ShakeType type : {ShakePeek, ShakePop, ShakeNope}) bridge()->feedBack(type);
     EXPECT_EQ(platform->loads, 1);
     EXPECT_EQ(platform->shows, 1);
