@@ -1,6 +1,8 @@
 // The settings popup and the switches behind it, driven through touches.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "BattleProps.h"
 #include "LogCapture.h"
 #include "SettingsGame.h"
@@ -86,6 +88,8 @@ struct DamagedSwitch {
     const char* onNode;
     const char* offNode;
 };
+
+void PrintTo(const DamagedSwitch& c, std::ostream* os) { *os << c.key << " saved as " << c.damaged; }
 
 class DamagedSwitchTest : public SetLayerTest, public ::testing::WithParamInterface<DamagedSwitch> {};
 
