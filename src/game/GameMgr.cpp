@@ -21,6 +21,7 @@
 #include "platform/BIEvent.h"
 #include "platform/PlatFormBridge.h"
 #include "platform/SoundMgr.h"
+#include "platform/StarIapMgr.h"
 #include "progress/LevelMgr.h"
 #include "progress/ShopMgr.h"
 #include "scene/Action.h"
@@ -48,6 +49,7 @@ void GameMgr::init() {
     LevelMgr::getInstance()->init();
     BulletPool::getInstance()->init();
     ShopMgr::getInstance()->init();
+    StarIapMgr::getInstance()->init();
     SoundMgr::getInstance()->init();
     LayerLibrary::init();
 }

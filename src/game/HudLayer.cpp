@@ -176,7 +176,7 @@ void HudLayer::addTowerFoot() {
     }
 }
 
-// The shop and the star store are wired by their pages.
+// Buttons that open a view; the one-tap purchase buys at once.
 void HudLayer::addBtnListener() {
     if (m_clickTower)
         m_clickTower->setClickListener(
@@ -188,6 +188,8 @@ void HudLayer::addBtnListener() {
                  {"progressBtn", LevelUpgradeTipView},
                  {"moneyBoxBtn", MoneyBoxView},
                  {"setBtn", SetView},
+                 {"plusBtn", StarBuyView},
+                 {"storeBtn", ShopView},
                  {"debugBtn", DebugView}};
     for (const auto& open : opens) {
         sky::Button* button = NodeUtils::getButtonFromNode(getCsbNode(), open.button);

@@ -7,9 +7,11 @@
 #include "game/HudLayer.h"
 #include "platform/DebugLayer.h"
 #include "platform/SetLayer.h"
+#include "platform/StarBuyLayer.h"
 #include "progress/CoinBuyUpgradeLayer.h"
 #include "progress/LevelUpgradeLayer.h"
 #include "progress/LevelUpgradeTipLayer.h"
+#include "progress/ShopLayer.h"
 #include "progress/TurretUpgradeLayer.h"
 
 // Each layer of the game joins here, in this order, as it is written:
@@ -31,6 +33,8 @@ void LayerLibrary::init() {
     addLayer<TurretUpgradeLayer>();
     addLayer<LevelUpgradeTipLayer>();
     addLayer<LevelUpgradeLayer>();
+    addLayer<ShopLayer>();
+    addLayer<StarBuyLayer>();
     addLayer<DebugLayer>();
     addLayer<CoinBuyUpgradeLayer>();
 }

@@ -1,0 +1,58 @@
+// The star store's catalogue: reads "config/StarIap.json" once, registers the
+// products sold through the store with the platform bridge, and credits the
+// stars of every purchase the bridge reports completed.
+//
+// Crediting lives here rather than in the store's rows so that a purchase the
+// store completes after the player has left the store page still pays. The
+// bridge reports each store order once (CreditedOrders), so each completed
+// order pays exactly once.
+//
+// Entries that cannot be offered (not an object, an unknown purchase type, no
+// stars, a store entry without an id or with an id used before) are left out,
+// each reported once.
+//
+// Thread rule: game thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/VexObserver.h"
+#include "platform/StarIapInfo.h"
+
+class StarIapMgr : public VexObserver {
+public:
+    /// The catalogue's member names.
+    static constexpr const char* IDKEY = "id";
+    static constexpr const char* ITEMTYPEKEY = "itemType";
+    static constexpr const char* ITEMCOUNTKEY = "itemCount";
+    static constexpr const char* FLAGKEY = "flag";
+    static constexpr const char* PRICEKEY = "price";
+    static constexpr const char* PURCHASETYPEKEY = "purchaseType";
+    /// The analytics "get mode" of stars bought in the store and of stars for a video here.
+    static constexpr int GETMODE_PURCHASE = 4;
+    static constexpr int GETMODE_VIDEO = 5;
+
+    /// Created on first use, never destroyed.
+    static StarIapMgr* getInstance();
+
+    StarIapMgr(const StarIapMgr&) = delete;
+    StarIapMgr& operator=(const StarIapMgr&) = delete;
+
+    /// Reads the catalogue (replacing an earlier reading), registers the store
+    /// products and starts listening for completed purchases.
+    void init();
+    /// The entries in file order, position still 0.
+    const std::vector<StarIapInfo>& getStarIapInfos() const { return m_infos; }
+
+    /// Pays the stars of the store entry `productId`; an id no entry sells pays nothing.
+    void iapPurchaseComplete(const std::string& productId);
+    void onNotify(void* sender, int id, void* data) override;
+
+private:
+    StarIapMgr() = default;
+    ~StarIapMgr() override = default;
+
+    std::vector<StarIapInfo> m_infos;
+    bool m_listening = false;
+};
