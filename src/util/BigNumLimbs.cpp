@@ -24,7 +24,18 @@
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
 
-#if defined(__x86_64__) && defined(__linux__) && !defined(__ANDROID__)
+// ThreadSanitizer builds keep the one default copy: the loader picks a copy by
+// running a resolver before the sanitizer's runtime is up, which crashes it.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define SKY_LIMB_NO_CLONES 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define SKY_LIMB_NO_CLONES 1
+#endif
+
+#if defined(__x86_64__) && defined(__linux__) && !defined(__ANDROID__) && !defined(SKY_LIMB_NO_CLONES)
 #define SKY_LIMB_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define SKY_LIMB_CLONES
