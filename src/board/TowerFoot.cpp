@@ -1,4 +1,5 @@
-// Sections: set-up · placing and removing · queries · dragging · merge effect
+// Sections: set-up · placing and removing · queries · dragging · merge effect ·
+// automatic merge
 #include "board/TowerFoot.h"
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 
 #include "battle/Turret.h"
 #include "battle/TurretMgr.h"
+#include "board/AutoMergeMgr.h"
 #include "board/TowerFootMgr.h"
 #include "data/User.h"
 #include "game/GameData.h"
@@ -42,7 +44,10 @@ void saveSlot(int slotIndex, int level) {
 
 // ------------------------------------------------------------------ set-up
 
-TowerFoot::~TowerFoot() { TowerFootMgr::getInstance()->towerFootGone(this); }
+TowerFoot::~TowerFoot() {
+    TowerFootMgr::getInstance()->towerFootGone(this);
+    if (m_autoMerging) AutoMergeMgr::getInstance()->towerFootCleared(this);
+}
 
 void TowerFoot::setType(TowerFootType type) {
     m_type = type;
@@ -103,6 +108,14 @@ void TowerFoot::addGiftItem() {
 void TowerFoot::remItem() {
     if (!m_item) return;
     sky::RefPtr<TowerItemBase> item = m_item;
+    if (m_autoMerging) {
+        // Taken away from outside the merge: its flight must not land later.
+        m_autoMerging = false;
+        item->stopAllActions();
+        item->setVisible(true);
+        setLocalZOrder(ORILOCALZORDER);
+        AutoMergeMgr::getInstance()->towerFootCleared(this);
+    }
     if (Turret* turret = getTurret()) {
         TurretMgr* turrets = TurretMgr::getInstance();
         if (m_type == TowerFootType::Idle)
@@ -235,5 +248,39 @@ void TowerFoot::showMergeTurretFrameAnim() {
     burst->setAnchorPoint({0.5f, 0.5f});
     burst->setScale(kMergeFrameScale);
     addChild(burst, kMergeFrameZ);
-    burst->runAction(sky::Sequence(sky::Animate(frames, kMergeFrameDelay), sky::RemoveSelf()));
+    burst->runAction(sky::Sequence(sky::Animate(frames, kMergeFrameDelay),
+                                   sky::CallFunc([] { AutoMergeMgr::getInstance()->actionEnd(); }),
+                                   sky::RemoveSelf()));
+}
+
+// ------------------------------------------------------------ automatic merge
+
+void TowerFoot::remItemWhenAutoMerge() {
+    if (!m_item) return;
+    m_autoMerging = true;
+    m_item->setVisible(false);
+}
+
+void TowerFoot::showAutoMergeAnimFirst(sky::Vec2 point) {
+    if (!m_item) return;
+    m_autoMerging = true;
+    setLocalZOrder(TOPLOCALZORDER);  // flies over the neighbouring slots
+    m_item->runAction(sky::Sequence(sky::MoveTo(TURRETMOVETIME, convertToNodeSpace(point)),
+                                    sky::CallFunc([this] { autoMergeFlightOver(); })));
+}
+
+void TowerFoot::autoMergeFlightOver() {
+    m_autoMerging = false;
+    setLocalZOrder(ORILOCALZORDER);
+    remItem();
+    AutoMergeMgr::getInstance()->firstStepRunOver();
+}
+
+void TowerFoot::cancelAutoMerge() {
+    m_autoMerging = false;
+    setLocalZOrder(ORILOCALZORDER);
+    if (!m_item) return;
+    m_item->stopAllActions();
+    m_item->setPosition(0.f, 0.f);
+    m_item->setVisible(true);
 }

@@ -86,6 +86,16 @@ public:
     /// Clears the deferred mark and plays the effect it was waiting for.
     void playDeferredMerge();
 
+    // Automatic merge (AutoMergeMgr): the target hides its turret until the
+    // result replaces it; the other slot's turret flies to the target's screen
+    // `point` in TURRETMOVETIME, then leaves its slot. Neither slot can be
+    // picked up or dropped on meanwhile.
+    void remItemWhenAutoMerge();
+    void showAutoMergeAnimFirst(sky::Vec2 point);
+    /// The merge was given up: the turret goes back to standing here.
+    void cancelAutoMerge();
+    bool isAutoMerging() const { return m_autoMerging; }
+
     const char* typeName() const override { return "TowerFoot"; }
 
 private:
@@ -95,6 +105,7 @@ private:
     void removeMergeSprites();
     void showMergeTurretFrameAnim();
     void mergeSpritesMet();
+    void autoMergeFlightOver();
 
     TowerFootType m_type = TowerFootType::Idle;
     int m_slotIndex = 0;
@@ -103,5 +114,6 @@ private:
     sky::RefPtr<TowerItemBase> m_item;
     bool m_deferredMerge = false;
     int m_deferredMergeLevel = 0;
+    bool m_autoMerging = false;
     sky::RefPtr<sky::Sprite> m_mergeSprites[2];  // children while the effect plays
 };

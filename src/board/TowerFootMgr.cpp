@@ -49,7 +49,7 @@ TowerFoot* TowerFootMgr::slotAt(sky::Vec2 point) const {
 
 TowerFoot* TowerFootMgr::towerIsIncludeTouchPosition(sky::Vec2 point) {
     for (TowerFoot* foot : m_all) {
-        if (foot->isIncludeTurretItem() && foot->hitTest(point)) {
+        if (foot->isIncludeTurretItem() && !foot->isAutoMerging() && foot->hitTest(point)) {
             m_hold = foot;
             return foot;
         }
@@ -102,7 +102,7 @@ void TowerFootMgr::touchEnd(sky::Vec2 point, bool droppedOnBin) {
 void TowerFootMgr::unCellTowerAfterTouchEnd(sky::Vec2 point) {
     if (!m_hold) return;
     TowerFoot* target = slotAt(point);
-    if (!target || target == m_hold) {
+    if (!target || target == m_hold || target->isAutoMerging()) {
         m_hold->userTouchItemReset();
     } else if (target->isEmpty()) {
         towerFootExchangeTurret(m_hold, target);

@@ -34,6 +34,7 @@ public:
 
     /// The first slot holding a turret whose touch area contains `point`; it
     /// becomes the held slot. Null (held slot unchanged) when there is none.
+    /// Slots in an automatic merge cannot be picked up.
     TowerFoot* towerIsIncludeTouchPosition(sky::Vec2 point);
     /// Some idle slot is empty (active slots never count).
     bool includeEmptyTowerFoot() const;
@@ -48,7 +49,8 @@ public:
     /// Lets go at `point`. A drop on the bin keeps the turret lifted and the
     /// slot held until the sale is settled; any other drop is settled here.
     void touchEnd(sky::Vec2 point, bool droppedOnBin);
-    /// What a drop at `point` does with the held slot's turret.
+    /// What a drop at `point` does with the held slot's turret; a slot in an
+    /// automatic merge sends it back home.
     void unCellTowerAfterTouchEnd(sky::Vec2 point);
 
     /// Swaps the items of two slots, or moves one into an empty slot. Ignored

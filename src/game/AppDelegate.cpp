@@ -58,6 +58,7 @@ void AppDelegate::applicationDidEnterBackground() {
     if (sky::Host* host = sky::Host::current()) host->stopAnimation();
     sky::Audio::current().pauseAll();
     BIEvent::gameBackGround();
+    GameMgr::getInstance()->offLine();
     sky::Director::instance().pause();
 }
 
@@ -66,6 +67,7 @@ void AppDelegate::applicationWillEnterForeground() {
     sky::Audio::current().resumeAll();
     sky::Director::instance().resume();
     BIEvent::gameFrontGround();
+    GameMgr::getInstance()->onLine();
 }
 
 void AppDelegate::applicationWillTerminate() {

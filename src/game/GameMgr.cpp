@@ -9,7 +9,9 @@
 #include "battle/Turret.h"
 #include "battle/TurretFac.h"
 #include "battle/TurretMgr.h"
+#include "board/AutoMergeMgr.h"
 #include "board/TowerFootMgr.h"
+#include "buff/BuffMgr.h"
 #include "data/TextData.h"
 #include "data/User.h"
 #include "game/GameData.h"
@@ -24,6 +26,8 @@
 #include "platform/StarIapMgr.h"
 #include "progress/LevelMgr.h"
 #include "progress/ShopMgr.h"
+#include "reward/MoneyBoxMgr.h"
+#include "reward/OffLIneRewarMgr.h"
 #include "scene/Action.h"
 #include "scene/Director.h"
 #include "scene/Node.h"
@@ -43,6 +47,8 @@ void GameMgr::init() {
     TextData::getInstance()->init();
     m_user = std::make_unique<User>();
     m_user->init();
+    OffLIneRewarMgr::getInstance()->init();
+    MoneyBoxMgr::getIntance()->init();
     ObstacleFac::getIntance()->init();
     TurretFac::getInstance()->init();
     BulletFac::getInstance()->init();
@@ -59,6 +65,12 @@ void GameMgr::start() {
     ViewMgr* views = ViewMgr::getInstance();
     for (int id : {GameBgView, HudView, PhysicsView, TouchView}) views->addView(id);
     backingOut();
+    // Without its popup (layout missing, reported) the reward cannot hold the start back.
+    if (views->getViewFromCache(OffLineRewardView) &&
+        OffLIneRewarMgr::getInstance()->onLine(OffLineRewardSource::Launch)) {
+        views->addView(OffLineRewardView);
+        return;
+    }
     gameStart();
 }
 
@@ -77,6 +89,10 @@ void GameMgr::backingOut() {
 void GameMgr::gameStart() {
     GameData::getInstance()->gameState = Running;
     ObstacleMgr::getIntance()->start();
+    AutoMergeMgr::getInstance()->start();
+    // Restored buffs are created paused and count from the first resume.
+    BuffMgr::getIntance()->onLine();
+    BuffMgr::getIntance()->resume();
 }
 
 void GameMgr::pause() {
@@ -86,6 +102,8 @@ void GameMgr::pause() {
     ObstacleMgr::getIntance()->pause();
     TurretMgr::getInstance()->pause();
     BulletFac::getInstance()->pause();
+    BuffMgr::getIntance()->pause();
+    AutoMergeMgr::getInstance()->pause();
 }
 
 void GameMgr::resume() {
@@ -96,6 +114,28 @@ void GameMgr::resume() {
     ObstacleMgr::getIntance()->resume();
     TurretMgr::getInstance()->resume();
     BulletFac::getInstance()->resume();
+    BuffMgr::getIntance()->resume();
+    AutoMergeMgr::getInstance()->resume();
+}
+
+void GameMgr::offLine() {
+    OffLIneRewarMgr::getInstance()->offLine();
+    BuffMgr::getIntance()->offLine();
+}
+
+void GameMgr::onLine() {
+    openForegroundOfflineReward();
+    BuffMgr::getIntance()->onLine();
+}
+
+// A popup still open from an earlier return keeps its offer; a second copy would stack.
+void GameMgr::openForegroundOfflineReward() {
+    ViewMgr* views = ViewMgr::getInstance();
+    if (!views->getViewFromCache(OffLineRewardView)) return;
+    for (const auto& view : views->getViewStack())
+        if (view->getTag() == OffLineRewardView) return;
+    if (OffLIneRewarMgr::getInstance()->onLine(OffLineRewardSource::Foreground))
+        views->addView(OffLineRewardView);
 }
 
 void GameMgr::makeNewTurret(int level) {
@@ -108,6 +148,7 @@ void GameMgr::makeNewTurret(int level) {
 }
 
 void GameMgr::gameOver() {
+    MoneyBoxMgr::getIntance()->save(ObstacleMgr::getIntance()->getAllObstacleCoin());
     ObstacleMgr::getIntance()->clear();
     BulletFac::getInstance()->clear();
     TurretMgr::getInstance()->stopAllTurretsWhenObstacleClear();
@@ -153,6 +194,11 @@ BigNum GameMgr::calculateAttack(const BigNum& x) const {
 
 BigNum GameMgr::calculatePriceCoin(const BigNum& x) const {
     return x * (1.f - ShopMgr::getInstance()->getOwnedDiscount());
+}
+
+void GameMgr::settleOfflineReward() {
+    const OffLIneRewarMgr* offline = OffLIneRewarMgr::getInstance();
+    addCoin(offline->getReward() * static_cast<float>(offline->getChosenMul()));
 }
 
 void GameMgr::settleObstacleReward(const ObstacleInfo& info) {

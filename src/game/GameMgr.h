@@ -41,6 +41,10 @@ public:
     void backingOut();
     void pause();
     void resume();
+    /// The application goes to the background: keeps what must outlive the process.
+    void offLine();
+    /// The application is in front again.
+    void onLine();
 
     /// A merge produced a turret level above the unlocked top level.
     void makeNewTurret(int level);
@@ -66,6 +70,8 @@ public:
     /// A destroyed obstacle pays: its experience, its coins times (1 + the
     /// coin-buff addition), and a star for a star obstacle.
     void settleObstacleReward(const ObstacleInfo& info);
+    /// Coins += the offline reward times the multiplier the player chose.
+    void settleOfflineReward();
     /// The level-up pays the new level's stars times the upgrade way (1 claimed,
     /// 2 after a video); called once the level has changed.
     void settleLevelUpReward();
@@ -92,6 +98,7 @@ public:
 
 private:
     GameMgr();
+    void openForegroundOfflineReward();
     ~GameMgr();
 
     std::unique_ptr<User> m_user;

@@ -11,6 +11,7 @@
 #include "battle/TurretMgr.h"
 #include "battle/WarnLineAnimMgr.h"
 #include "board/TowerFootMgr.h"
+#include "buff/BuffTimer.h"
 #include "data/TextData.h"
 #include "data/User.h"
 #include "game/GameData.h"
@@ -40,7 +41,7 @@ const int kEvents[] = {GameEvent::CoinBuffChanged, GameEvent::WarningStateChange
                        GameEvent::BulletHit,       GameEvent::ObstacleDead,        GameEvent::FullPageOpened,
                        GameEvent::FullPageClosed,  GameEvent::CoinChanged,         GameEvent::LevelChanged,
                        GameEvent::StarChanged,     GameEvent::ExpChanged,          GameEvent::ShopTurretContentChanged,
-                       GameEvent::TurretPurchased};
+                       GameEvent::TurretPurchased, GameEvent::SpeedUpTimeChanged, GameEvent::AutoMergeTimeChanged};
 
 const char* const kLineNames[] = {"topLine", "warningLine", "bottomLine"};
 
@@ -58,6 +59,8 @@ constexpr int kLightTag = 1;
 // The tip beside it pulses between full and 0.8 size, a second each way, up to level 2.
 constexpr float kTipPulseScale = 0.8f;
 constexpr float kTipPulseTime = 1.f;
+// A full buff gauge holds the buffs' cap: four cells of five minutes.
+constexpr int kBuffSecondsPerCell = 300;
 constexpr int kTipTag = 2;
 constexpr int kTipLastLevel = 2;
 
@@ -132,6 +135,10 @@ void HudLayer::initUI() {
     sky::Node* strip1 = find("progress1");
     sky::Node* strip2 = find("progress2");
     if (band && background && strip1 && strip2) WarnLineAnimMgr::getInstance()->setNode(band, background, strip1, strip2);
+
+    sky::Node* layout = getCsbNode();
+    m_speedTimer = BuffTimer::replacePlaceholder(layout, "speedTimerNode", BuffTimer::SPEEDUP, kBuffSecondsPerCell);
+    m_mergeTimer = BuffTimer::replacePlaceholder(layout, "mergeTimerNode", BuffTimer::AUTOMERGE, kBuffSecondsPerCell);
 }
 
 void HudLayer::initLevelModel() {
@@ -227,6 +234,12 @@ void HudLayer::remObserver() {
 void HudLayer::onNotify(void*, int id, void* data) {
     switch (id) {
         case GameEvent::CoinBuffChanged: showCoinDownAnim(*static_cast<bool*>(data)); break;
+        case GameEvent::SpeedUpTimeChanged:
+            if (m_speedTimer) m_speedTimer->showTime(*static_cast<float*>(data));
+            break;
+        case GameEvent::AutoMergeTimeChanged:
+            if (m_mergeTimer) m_mergeTimer->showTime(*static_cast<float*>(data));
+            break;
         case GameEvent::WarningStateChanged: showWarningAnim(*static_cast<bool*>(data)); break;
         case GameEvent::ObstacleCoinDrop: {
             const auto* drop = static_cast<ObstacleCoinDropData*>(data);

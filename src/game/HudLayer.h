@@ -28,6 +28,7 @@ class Node;
 class Sprite;
 class Text;
 }  // namespace sky
+class BuffTimer;
 class HitSparks;
 class LevelModel;
 
@@ -123,5 +124,7 @@ private:
     sky::Sprite* m_garbage = nullptr;
     sky::Vec2 m_coinTarget;      // world
     sky::Vec2 m_moneyBoxTarget;  // world
+    BuffTimer* m_speedTimer = nullptr;  // in the layout tree
+    BuffTimer* m_mergeTimer = nullptr;
     const std::string m_warningCheckName = "checkWarningLine";
 };

@@ -2,6 +2,7 @@
 
 #include "battle/PhysicsLayer.h"
 #include "board/CellTurretLayer.h"
+#include "buff/MergeSpeedLayer.h"
 #include "board/TouchLayer.h"
 #include "game/GameBgLayer.h"
 #include "game/HudLayer.h"
@@ -13,6 +14,8 @@
 #include "progress/LevelUpgradeTipLayer.h"
 #include "progress/ShopLayer.h"
 #include "progress/TurretUpgradeLayer.h"
+#include "reward/MoneyBoxLayer.h"
+#include "reward/OffLineRewardLayer.h"
 
 // Each layer of the game joins here, in this order, as it is written:
 // GameBgLayer, HudLayer, PhysicsLayer, TouchLayer, OffLineRewardLayer,
@@ -28,13 +31,16 @@ void LayerLibrary::init() {
             physics->addPhysicsLine(hud->getPhysicsLine(0), hud->getPhysicsLine(1), hud->getPhysicsLine(2));
         addLayer<TouchLayer>();
     }
+    addLayer<OffLineRewardLayer>();
     addLayer<SetLayer>();
     addLayer<CellTurretLayer>();
+    addLayer<MoneyBoxLayer>();
     addLayer<TurretUpgradeLayer>();
     addLayer<LevelUpgradeTipLayer>();
     addLayer<LevelUpgradeLayer>();
     addLayer<ShopLayer>();
     addLayer<StarBuyLayer>();
+    addLayer<MergeSpeedLayer>();
     addLayer<DebugLayer>();
     addLayer<CoinBuyUpgradeLayer>();
 }

@@ -9,6 +9,7 @@
 #include "game/GameData.h"
 #include "game/GameMgr.h"
 #include "platform/BIEvent.h"
+#include "reward/MoneyBoxMgr.h"
 
 using namespace battle_config;
 
@@ -51,7 +52,7 @@ void LevelMgr::readConfig() {
     if (row.level != 0) m_curInfo = row;
     GameData::getInstance()->attackAddition = m_curInfo.attackAdition;
     ObstacleFac::getIntance()->updateConfig(m_curInfo.obstacleId);
-    // The money box's capacity follows m_curInfo.moneyBoxId once the money box joins the game.
+    MoneyBoxMgr::getIntance()->updateConfig(m_curInfo.moneyBoxId);
 }
 
 LevelInfo LevelMgr::getInfoByLevel(int level) const {

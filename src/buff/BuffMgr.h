@@ -1,0 +1,62 @@
+// The buffs of the battle: grants them by name, extends a running stacking buff
+// or renews a replacing one, pauses them with the game, and keeps the time left
+// of the speed-up and auto-merge buffs across a trip to the background (key
+// "buff", text "speed:<s>;merge:<s>", whole seconds).
+//
+// Names: "attackAditionBuff" (10 s, stacking, no effect), "coinAditionBuff"
+// (60 s, replacing), "speedUpBuff" and "autoMergeBuff" (300 s, stacking).
+// Times are seconds.
+//
+// Ownership: the manager owns every buff it made; an expired buff stays listed
+// (time 0) until the process ends, a renewed replacing buff is destroyed.
+//
+// Thread rule: game thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "buff/BuffBase.h"
+
+class BuffMgr {
+public:
+    static constexpr const char* ATTACKBUFF = "attackAditionBuff";
+    static constexpr const char* COINBUFF = "coinAditionBuff";
+    static constexpr const char* SPEEDUPBUFF = "speedUpBuff";
+    static constexpr const char* AUTOMERGEBUFF = "autoMergeBuff";
+    static constexpr const char* STORAGEKEY = "buff";
+
+    /// Created on first use, never destroyed.
+    static BuffMgr* getIntance();
+
+    /// Grants `time` whole seconds, or the name's default time for -1. A name
+    /// outside the four grants nothing.
+    void addBuff(const std::string& name, int time);
+    /// The first effective buff of this name, or null.
+    BuffBase* buffIsEffect(const std::string& name) const;
+    /// Cancels and destroys the first effective buff of this name, if any.
+    void remBuff(const std::string& name);
+    /// A new buff of the named kind, paused and not started; null for an unknown name.
+    std::unique_ptr<BuffBase> createBuff(const std::string& name, int time) const;
+    static float getBuffTime(const std::string& name);
+    static int getBuffType(const std::string& name);
+    /// Seconds left of the effective buff of this name, or 0.
+    float getBuffLeftTime(const std::string& name) const;
+
+    /// Saves the time left of the two long buffs (the application leaves).
+    void offLine();
+    /// Grants the saved time back (start, and return from the background).
+    void onLine();
+    void pause();
+    void resume();
+
+    const std::vector<std::unique_ptr<BuffBase>>& getBuffs() const { return m_buffs; }
+
+private:
+    BuffMgr() = default;
+
+    void start(std::unique_ptr<BuffBase> buff);
+
+    std::vector<std::unique_ptr<BuffBase>> m_buffs;  // creation order
+};

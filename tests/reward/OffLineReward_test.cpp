@@ -1,0 +1,232 @@
+// The offline reward through the running game: when the popup appears, what
+// each of its ways pays, and how a launch and a return to the front end.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "OffLineGame.h"
+#include "game/GameData.h"
+#include "game/GameEvent.h"
+#include "game/GameSubject.h"
+#include "platform/ADMgr.h"
+#include "scene/Node.h"
+#include "ui/Text.h"
+#include "util/BigNum.h"
+
+namespace {
+
+using skytest::OffLineGame;
+
+struct AwayCase {
+    const char* name;
+    long seconds;
+    bool popup;
+    int paidMinutes;
+};
+
+void PrintTo(const AwayCase& c, std::ostream* os) {
+    *os << c.name << ", " << c.seconds << " s";
+}
+
+class OffLineAway : public OffLineGame, public ::testing::WithParamInterface<AwayCase> {};
+
+TEST_P(OffLineAway, LaunchOffersThePricedMinutes) {
+    const AwayCase& c = GetParam();
+    awayFor(c.seconds);
+    boot();
+    const OffLIneRewarMgr* mgr = OffLIneRewarMgr::getInstance();
+    if (!c.popup) {
+        EXPECT_FALSE(onScreen(OffLineRewardView));
+        EXPECT_EQ(game->data().gameState, Running) << "no reward due: the battle starts at once";
+        EXPECT_EQ(analyticsCount("offline_gift"), 0);
+        return;
+    }
+    ASSERT_TRUE(onScreen(OffLineRewardView));
+    EXPECT_EQ(game->data().gameState, NotStarted) << "the battle waits for the popup";
+    const BigNum expected(kRate * c.paidMinutes);
+    EXPECT_EQ(mgr->getReward().getValueStr(), expected.getValueStr());
+    EXPECT_EQ(mgr->getOffLineSeconds() / 60, c.paidMinutes);
+    auto* coinText = static_cast<sky::Text*>(part(OffLineRewardView, "coinText"));
+    ASSERT_NE(coinText, nullptr);
+    EXPECT_EQ(coinText->getString(), "$ " + BigNum::simpleToTwoStepsWithUnit(expected));
+    ASSERT_EQ(analyticsCount("offline_gift"), 1);
+    for (const auto& e : platform->events)
+        if (e.name == "offline_gift") {
+            EXPECT_EQ(e.data["offline_time"], c.paidMinutes);
+            EXPECT_EQ(e.data["bonus_num"], expected.getValueStr()) << "the amount at multiplier 1";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, OffLineAway,
+                         ::testing::Values(AwayCase{"NeverStamped", 0, false, 0},
+                                           AwayCase{"JustUnderTenMinutes", 599, false, 0},
+                                           AwayCase{"TenMinutes", 600, true, 10},
+                                           AwayCase{"WholeMinutesOnly", 659, true, 10},
+                                           AwayCase{"EightHours", 28800, true, 480},
+                                           AwayCase{"ThirtyHoursIsCapped", 30 * 3600, true, 480},
+                                           AwayCase{"ClockSetBack", -5 * 3600, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OffLineGame, NeverStampedBootsWithoutPopup) {
+    boot();
+    EXPECT_FALSE(onScreen(OffLineRewardView));
+    EXPECT_EQ(OffLIneRewarMgr::getInstance()->getOffLineSeconds(), 0);
+}
+
+TEST_F(OffLineGame, ATableWithoutThePlayersLevelKeepsThePreviousRate) {
+    config("OffLineReward.json", R"([{"level": 2, "reward": "1000"}])");
+    awayFor(3600);
+    boot();
+    ASSERT_TRUE(onScreen(OffLineRewardView));
+    EXPECT_EQ(OffLIneRewarMgr::getInstance()->getReward().getValueStr(), "60") << "one coin a minute";
+}
+
+TEST_F(OffLineGame, CloseStartsTheBattleAndPaysNothing) {
+    awayFor(3600);
+    boot();
+    const BigNum coins = user().getCoin();
+    ASSERT_TRUE(tapPart(OffLineRewardView, "closeBtn"));
+    game->stepSeconds(kPopupSettle);
+    EXPECT_FALSE(onScreen(OffLineRewardView));
+    EXPECT_EQ(user().getCoin().getValueStr(), coins.getValueStr());
+    EXPECT_EQ(game->data().gameState, Running) << "after a launch the closed popup starts the game";
+    EXPECT_EQ(stamp(), nowText()) << "the stretch offered is not offered again";
+}
+
+TEST_F(OffLineGame, VideoPaysThreeTimesOnce) {
+    awayFor(3600);
+    boot();
+    platform->ready = true;
+    const BigNum coins = user().getCoin();
+    ASSERT_TRUE(tapPart(OffLineRewardView, "adBtn"));
+    game->step();
+    ASSERT_EQ(platform->shows, 1);
+    ADMgr::getInstance()->adPlayComplete();
+    GameSubject::getInstance()->notify(nullptr, GameEvent::OffLineRewardAdDone, nullptr);  // a late duplicate
+    game->stepSeconds(kPopupSettle);
+    EXPECT_EQ(user().getCoin().getValueStr(), (coins + BigNum(kRate * 60 * 3)).getValueStr());
+    EXPECT_FALSE(onScreen(OffLineRewardView));
+    EXPECT_EQ(game->data().gameState, Running);
+    EXPECT_EQ(stamp(), nowText());
+}
+
+TEST_F(OffLineGame, VideoNotReadyShowsTheTipAndKeepsTheOffer) {
+    awayFor(3600);
+    boot();
+    const BigNum coins = user().getCoin();
+    ASSERT_TRUE(tapPart(OffLineRewardView, "adBtn"));
+    game->step(2);
+    EXPECT_EQ(platform->shows, 0);
+    EXPECT_GT(part(OffLineRewardView, "tipBg")->getNumberOfRunningActions(), 0u);
+    EXPECT_TRUE(onScreen(OffLineRewardView));
+    EXPECT_EQ(user().getCoin().getValueStr(), coins.getValueStr());
+}
+
+TEST_F(OffLineGame, FailedVideoLeavesThePopupAndStarsStillPay) {
+    stored("star", "25");
+    awayFor(3600);
+    boot();
+    platform->ready = true;
+    const BigNum coins = user().getCoin();
+    ASSERT_TRUE(tapPart(OffLineRewardView, "adBtn"));
+    game->step();
+    ADMgr::getInstance()->adPlayError(1, "closed");
+    game->stepSeconds(kPopupSettle);
+    ASSERT_TRUE(onScreen(OffLineRewardView));
+    EXPECT_EQ(OffLIneRewarMgr::getInstance()->getChosenMul(), OffLIneRewarMgr::CLOSEMUL);
+    EXPECT_EQ(user().getCoin().getValueStr(), coins.getValueStr());
+    ASSERT_TRUE(tapPart(OffLineRewardView, "starBtn"));
+    game->stepSeconds(kPopupSettle);
+    EXPECT_EQ(user().getCoin().getValueStr(), (coins + BigNum(kRate * 60 * 2)).getValueStr());
+    EXPECT_EQ(user().getStarCount(), 5);
+}
+
+TEST_F(OffLineGame, ExactlyTheStarCostPaysTwiceOnce) {
+    stored("star", "20");
+    awayFor(3600);
+    boot();
+    const BigNum coins = user().getCoin();
+    ASSERT_TRUE(tapPart(OffLineRewardView, "starBtn"));
+    game->step();
+    OffLIneRewarMgr::getInstance()->userGetRewardByStar();  // a second press reaching the rule
+    game->stepSeconds(kPopupSettle);
+    EXPECT_EQ(user().getStarCount(), 0);
+    EXPECT_EQ(user().getCoin().getValueStr(), (coins + BigNum(kRate * 60 * 2)).getValueStr());
+    EXPECT_EQ(analyticsCount("coins_used"), 1);
+    EXPECT_FALSE(onScreen(OffLineRewardView));
+    EXPECT_EQ(game->data().gameState, Running);
+}
+
+TEST_F(OffLineGame, TooFewStarsOpenTheStarStoreOverTheHiddenPopup) {
+    stored("star", "19");
+    awayFor(3600);
+    boot();
+    const BigNum coins = user().getCoin();
+    ASSERT_TRUE(tapPart(OffLineRewardView, "starBtn"));
+    game->stepSeconds(kPopupSettle);
+    EXPECT_TRUE(onScreen(StarBuyView));
+    EXPECT_EQ(user().getStarCount(), 19);
+    EXPECT_EQ(user().getCoin().getValueStr(), coins.getValueStr());
+    ViewBase* popup = ViewMgr::getInstance()->getViewFromCache(OffLineRewardView);
+    EXPECT_FALSE(popup->isVisible());
+    GameSubject::getInstance()->notify(nullptr, GameEvent::FullPageClosed, nullptr);
+    EXPECT_TRUE(popup->isVisible()) << "the store closing shows the offer again";
+    EXPECT_TRUE(OffLIneRewarMgr::getInstance()->isRewardPending());
+}
+
+TEST_F(OffLineGame, ForegroundAfterAnHourOffersAndCloseLeavesTheBattleRunning) {
+    boot();
+    ASSERT_EQ(game->data().gameState, Running);
+    game->enterBackground();
+    EXPECT_EQ(stamp(), nowText());
+    clock += 3600;
+    game->enterForeground();
+    game->stepSeconds(kPopupSettle);
+    ASSERT_TRUE(onScreen(OffLineRewardView));
+    EXPECT_EQ(OffLIneRewarMgr::getInstance()->getSource(), OffLineRewardSource::Foreground);
+    EXPECT_EQ(OffLIneRewarMgr::getInstance()->getReward().getValueStr(), BigNum(kRate * 60).getValueStr());
+    EXPECT_EQ(game->data().gameState, Paused) << "the popup holds the running battle";
+    ASSERT_TRUE(tapPart(OffLineRewardView, "closeBtn"));
+    game->stepSeconds(kPopupSettle);
+    EXPECT_FALSE(onScreen(OffLineRewardView));
+    EXPECT_EQ(game->data().gameState, Running);
+    EXPECT_EQ(game->topViewId(), TouchView);
+}
+
+TEST_F(OffLineGame, ShortOrBackwardAbsencesInFrontPayNothing) {
+    boot();
+    for (long away : {599L, -7200L}) {
+        game->enterBackground();
+        clock += away;
+        game->enterForeground();
+        game->stepSeconds(kPopupSettle);
+        EXPECT_FALSE(onScreen(OffLineRewardView)) << away << " s away";
+        EXPECT_EQ(game->data().gameState, Running);
+    }
+}
+
+TEST_F(OffLineGame, ReturningWhileThePopupIsOpenKeepsOneCopy) {
+    awayFor(3600);
+    boot();
+    game->enterBackground();
+    clock += 3600;
+    game->enterForeground();
+    game->stepSeconds(kPopupSettle);
+    int copies = 0;
+    for (const auto& view : ViewMgr::getInstance()->getViewStack())
+        copies += view->getTag() == OffLineRewardView;
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(OffLIneRewarMgr::getInstance()->getSource(), OffLineRewardSource::Launch)
+        << "the open offer still ends in the start of the game";
+}
+
+TEST_F(OffLineGame, AfterPayingARestartWithoutBackgroundOffersNothingMore) {
+    awayFor(3600);
+    boot();
+    ASSERT_TRUE(tapPart(OffLineRewardView, "closeBtn"));
+    game->stepSeconds(kPopupSettle);
+    clock += 300;
+    EXPECT_FALSE(OffLIneRewarMgr::getInstance()->onLine(OffLineRewardSource::Launch));
+}
+
+}  // namespace
