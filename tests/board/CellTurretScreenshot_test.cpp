@@ -4,16 +4,13 @@
 // offscreen target or no font is installed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "BoardFixture.h"
 #include "game/HudLayer.h"
 #include "game/LayerLibrary.h"
 #include "scene/Director.h"
-#include "sdl/FontCache.h"
-#include "sdl/Offscreen.h"
+#include "SceneShot.h"
 
 namespace {
 
@@ -22,20 +19,13 @@ constexpr int kWidth = 1080, kHeight = 1920;
 class CellTurretShot : public skytest::BoardTest {
 protected:
     void SetUp() override {
-        if (!fonts.isAvailable()) GTEST_SKIP() << "no font installed";
-        shot = sky::Offscreen::create(kWidth, kHeight, fonts, 1);
-        if (!shot) GTEST_SKIP() << "no offscreen rendering here";
-        sky::TextMetrics::setCurrent(&fonts);
-        std::filesystem::create_directories(SKY_SCREENSHOT_DIR);
+        const std::string why = shot.open(kWidth, kHeight);
+        if (!why.empty()) GTEST_SKIP() << why;
         BoardTest::SetUp();
     }
-    void TearDown() override {
-        game.reset();
-        sky::TextMetrics::setCurrent(nullptr);
-    }
+    void TearDown() override { game.reset(); }
 
-    sky::FontCache fonts;
-    std::unique_ptr<sky::Offscreen> shot;
+    skytest::SceneShot shot;
 };
 
 TEST_F(CellTurretShot, SaleOfferOverThePlayScreen) {
@@ -43,9 +33,8 @@ TEST_F(CellTurretShot, SaleOfferOverThePlayScreen) {
     drag(at(6), skytest::GameHarness::centreOf(LayerLibrary::getHudLayer()->getGarbage()));
     game->stepSeconds(0.4);
     ASSERT_EQ(game->topViewId(), CellTurretView);
-    shot->render([](sky::Renderer& r) { sky::Director::instance().drawScene(r); });
-    ASSERT_TRUE(shot->savePng(std::string(SKY_SCREENSHOT_DIR) + "/cell_turret.png"));
-    const sky::Color4B centre = shot->pixel(kWidth / 2, kHeight / 2);
+    ASSERT_TRUE(shot.save("cell_turret.png"));
+    const sky::Color4B centre = shot.pixel(kWidth / 2, kHeight / 2);
     EXPECT_GT(int(centre.r) + centre.g + centre.b, 300) << "the light panel covers the centre";
 }
 

@@ -3,14 +3,11 @@
 // Skipped when SDL cannot make an offscreen target or no font is installed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 
 #include "BuffGame.h"
 #include "buff/BuffTimer.h"
 #include "scene/Director.h"
-#include "sdl/FontCache.h"
-#include "sdl/Offscreen.h"
+#include "SceneShot.h"
 #include "ui/Button.h"
 
 namespace {
@@ -20,24 +17,15 @@ constexpr int kWidth = 1080, kHeight = 1920;
 class BuffShot : public skytest::BuffGame {
 protected:
     void SetUp() override {
-        if (!fonts.isAvailable()) GTEST_SKIP() << "no font installed";
-        shot = sky::Offscreen::create(kWidth, kHeight, fonts, 1);
-        if (!shot) GTEST_SKIP() << "no offscreen rendering here";
-        sky::TextMetrics::setCurrent(&fonts);
+        const std::string why = shot.open(kWidth, kHeight);
+        if (!why.empty()) GTEST_SKIP() << why;
         frame = {float(kWidth), float(kHeight)};
-        std::filesystem::create_directories(SKY_SCREENSHOT_DIR);
-    }
-    void TearDown() override {
-        ProgressGame::TearDown();
-        sky::TextMetrics::setCurrent(nullptr);
     }
     void take(const std::string& name) {
-        shot->render([](sky::Renderer& r) { sky::Director::instance().drawScene(r); });
-        ASSERT_TRUE(shot->savePng(std::string(SKY_SCREENSHOT_DIR) + "/" + name));
+        ASSERT_TRUE(shot.save(name));
     }
 
-    sky::FontCache fonts;
-    std::unique_ptr<sky::Offscreen> shot;
+    skytest::SceneShot shot;
 };
 
 TEST_F(BuffShot, HudWithARunningSpeedUp) {
@@ -49,7 +37,7 @@ TEST_F(BuffShot, HudWithARunningSpeedUp) {
     const sky::Node* battery = part(HudView, "battery");
     ASSERT_NE(battery, nullptr);
     const sky::Vec2 firstCell = battery->convertToWorldSpace({28.f, 42.f});
-    const sky::Color4B lit = shot->pixel(int(firstCell.x), kHeight - int(firstCell.y));
+    const sky::Color4B lit = shot.pixel(int(firstCell.x), kHeight - int(firstCell.y));
     EXPECT_GT(lit.g, lit.r);
     EXPECT_GT(lit.g, lit.b);
 }
@@ -60,7 +48,7 @@ TEST_F(BuffShot, SpeedUpPopup) {
     game->tap(skytest::GameHarness::centreOf(part(HudView, "battery")));
     game->stepSeconds(kPopupSettle);
     take("merge_speed_popup.png");
-    const sky::Color4B centre = shot->pixel(kWidth / 2 - 350, kHeight / 2);  // the panel beside the gauge
+    const sky::Color4B centre = shot.pixel(kWidth / 2 - 350, kHeight / 2);  // the panel beside the gauge
     EXPECT_GT(int(centre.r) + centre.g + centre.b, 300) << "the light panel covers the centre";
 }
 

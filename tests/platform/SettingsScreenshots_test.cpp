@@ -3,16 +3,13 @@
 // at. Skipped when SDL cannot make an offscreen target or no font is installed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "SettingsGame.h"
 #include "game/ViewMgr.h"
 #include "platform/SetMgr.h"
 #include "scene/Director.h"
-#include "sdl/FontCache.h"
-#include "sdl/Offscreen.h"
+#include "SceneShot.h"
 
 namespace {
 
@@ -22,28 +19,18 @@ class SettingsShot : public skytest::SettingsGame {
 protected:
     void SetUp() override {
         SettingsGame::SetUp();
-        if (!fonts.isAvailable()) GTEST_SKIP() << "no font installed";
-        shot = sky::Offscreen::create(kWidth, kHeight, fonts, 1);
-        if (!shot) GTEST_SKIP() << "no offscreen rendering here";
-        sky::TextMetrics::setCurrent(&fonts);
+        const std::string why = shot.open(kWidth, kHeight);
+        if (!why.empty()) GTEST_SKIP() << why;
         frame = {float(kWidth), float(kHeight)};
-        std::filesystem::create_directories(SKY_SCREENSHOT_DIR);
-    }
-    void TearDown() override {
-        SettingsGame::TearDown();
-        sky::TextMetrics::setCurrent(nullptr);
     }
     /// Draws the running scene into `name` once the view has come to rest.
     void take(const std::string& name) {
         game->stepSeconds(kPopupSettle);
-        shot->render([](sky::Renderer& r) { sky::Director::instance().drawScene(r); });
-        ASSERT_TRUE(shot->savePng(std::string(SKY_SCREENSHOT_DIR) + "/" + name));
-        const sky::Color4B centre = shot->pixel(kWidth / 2, kHeight / 2);
-        EXPECT_GT(int(centre.r) + centre.g + centre.b, 300) << "the light panel covers the centre";
+        ASSERT_TRUE(shot.save(name));
+        EXPECT_TRUE(shot.isLight(kWidth / 2, kHeight / 2)) << "the light panel covers the centre";
     }
 
-    sky::FontCache fonts;
-    std::unique_ptr<sky::Offscreen> shot;
+    skytest::SceneShot shot;
 };
 
 TEST_F(SettingsShot, SettingsWithVibrationOff) {

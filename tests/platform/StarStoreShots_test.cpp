@@ -4,52 +4,40 @@
 // cannot make an offscreen target or no font is installed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "../progress/ProgressGame.h"
 #include "platform/StarBuyItem.h"
 #include "platform/StarBuyLayer.h"
 #include "scene/Director.h"
-#include "sdl/FontCache.h"
-#include "sdl/Offscreen.h"
+#include "SceneShot.h"
 
 namespace {
 
 class StarStoreShot : public skytest::ProgressGame {
 protected:
     void shoot(int width, int height) {
-        if (!fonts.isAvailable()) GTEST_SKIP() << "no font installed";
-        shot = sky::Offscreen::create(width, height, fonts, 1);
-        if (!shot) GTEST_SKIP() << "no offscreen rendering here";
-        sky::TextMetrics::setCurrent(&fonts);
+        const std::string why = shot.open(width, height);
+        if (!why.empty()) GTEST_SKIP() << why;
         frame = {float(width), float(height)};
-        std::filesystem::create_directories(SKY_SCREENSHOT_DIR);
         stored("star", "1234");
         boot();
         open(StarBuyView);
-    }
-    void TearDown() override {
-        ProgressGame::TearDown();
-        sky::TextMetrics::setCurrent(nullptr);
     }
     StarBuyLayer* store() const {
         return dynamic_cast<StarBuyLayer*>(ViewMgr::getInstance()->getViewFromCache(StarBuyView));
     }
     void take(const std::string& name) {
-        shot->render([](sky::Renderer& r) { sky::Director::instance().drawScene(r); });
-        ASSERT_TRUE(shot->savePng(std::string(SKY_SCREENSHOT_DIR) + "/" + name));
+        ASSERT_TRUE(shot.save(name));
     }
     /// Device pixel under the centre of a row's part.
     sky::Color4B pixelAt(const sky::Node* node) const {
         const sky::Vec2 design = skytest::GameHarness::centreOf(node);
         const float toDevice = frame.width / 1080.f;
-        return shot->pixel(int(design.x * toDevice), int(frame.height - design.y * toDevice));
+        return shot.pixel(int(design.x * toDevice), int(frame.height - design.y * toDevice));
     }
 
-    sky::FontCache fonts;
-    std::unique_ptr<sky::Offscreen> shot;
+    skytest::SceneShot shot;
 };
 
 TEST_F(StarStoreShot, AtRestOnANormalPhone) {
@@ -76,7 +64,7 @@ TEST_F(StarStoreShot, WaitingForAPurchase) {
     game->stepSeconds(0.6);
     ASSERT_TRUE(store()->isLoading());
     take("star_store_loading.png");
-    const sky::Color4B dimmed = shot->pixel(40, 1900);
+    const sky::Color4B dimmed = shot.pixel(40, 1900);
     EXPECT_LT(int(dimmed.r) + dimmed.g + dimmed.b, 450) << "the list is dimmed while waiting";
 }
 

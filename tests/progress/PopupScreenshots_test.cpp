@@ -3,16 +3,13 @@
 // Skipped when SDL cannot make an offscreen target or no font is installed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 
 #include "ProgressGame.h"
 #include "game/GameEvent.h"
 #include "game/GameMgr.h"
 #include "game/GameSubject.h"
 #include "scene/Director.h"
-#include "sdl/FontCache.h"
-#include "sdl/Offscreen.h"
+#include "SceneShot.h"
 
 namespace {
 
@@ -21,28 +18,18 @@ constexpr int kWidth = 720, kHeight = 1280;  // a normal phone: the "csb/1_77/" 
 class PopupShot : public skytest::ProgressGame {
 protected:
     void SetUp() override {
-        if (!fonts.isAvailable()) GTEST_SKIP() << "no font installed";
-        shot = sky::Offscreen::create(kWidth, kHeight, fonts, 1);
-        if (!shot) GTEST_SKIP() << "no offscreen rendering here";
-        sky::TextMetrics::setCurrent(&fonts);
+        const std::string why = shot.open(kWidth, kHeight);
+        if (!why.empty()) GTEST_SKIP() << why;
         frame = {float(kWidth), float(kHeight)};
-        std::filesystem::create_directories(SKY_SCREENSHOT_DIR);
-    }
-    void TearDown() override {
-        ProgressGame::TearDown();
-        sky::TextMetrics::setCurrent(nullptr);
     }
     /// Draws the running scene into `name`; the popup has come to rest.
     void take(const std::string& name) {
         game->stepSeconds(kPopupSettle);
-        shot->render([](sky::Renderer& r) { sky::Director::instance().drawScene(r); });
-        ASSERT_TRUE(shot->savePng(std::string(SKY_SCREENSHOT_DIR) + "/" + name));
-        const sky::Color4B centre = shot->pixel(kWidth / 2, kHeight / 2);
-        EXPECT_GT(int(centre.r) + centre.g + centre.b, 300) << "the light panel covers the centre";
+        ASSERT_TRUE(shot.save(name));
+        EXPECT_TRUE(shot.isLight(kWidth / 2, kHeight / 2)) << "the light panel covers the centre";
     }
 
-    sky::FontCache fonts;
-    std::unique_ptr<sky::Offscreen> shot;
+    skytest::SceneShot shot;
 };
 
 TEST_F(PopupShot, LevelTip) {

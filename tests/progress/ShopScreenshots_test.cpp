@@ -3,14 +3,11 @@
 // cannot make an offscreen target or no font is installed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "ProgressGame.h"
 #include "scene/Director.h"
-#include "sdl/FontCache.h"
-#include "sdl/Offscreen.h"
+#include "SceneShot.h"
 
 namespace {
 
@@ -19,32 +16,23 @@ constexpr int kWidth = 1080, kHeight = 1920;
 class ShopShot : public skytest::ProgressGame {
 protected:
     void SetUp() override {
-        if (!fonts.isAvailable()) GTEST_SKIP() << "no font installed";
-        shot = sky::Offscreen::create(kWidth, kHeight, fonts, 1);
-        if (!shot) GTEST_SKIP() << "no offscreen rendering here";
-        sky::TextMetrics::setCurrent(&fonts);
+        const std::string why = shot.open(kWidth, kHeight);
+        if (!why.empty()) GTEST_SKIP() << why;
         frame = {float(kWidth), float(kHeight)};
-        std::filesystem::create_directories(SKY_SCREENSHOT_DIR);
         // A mid-game player: every kind of turret row and some privileges owned.
         storedInt("unLockTowerTopLevel", 12);
         stored("coin", "3000000");
         stored("privilege", "discount:2;strength:1");
     }
-    void TearDown() override {
-        ProgressGame::TearDown();
-        sky::TextMetrics::setCurrent(nullptr);
-    }
     void take(const std::string& name) {
         game->stepSeconds(kPopupSettle);
-        shot->render([](sky::Renderer& r) { sky::Director::instance().drawScene(r); });
-        ASSERT_TRUE(shot->savePng(std::string(SKY_SCREENSHOT_DIR) + "/" + name));
+        ASSERT_TRUE(shot.save(name));
         // The page covers the whole screen: its light backdrop shows at the bottom corner.
-        const sky::Color4B corner = shot->pixel(4, kHeight - 4);
+        const sky::Color4B corner = shot.pixel(4, kHeight - 4);
         EXPECT_GT(int(corner.r) + corner.g + corner.b, 450);
     }
 
-    sky::FontCache fonts;
-    std::unique_ptr<sky::Offscreen> shot;
+    skytest::SceneShot shot;
 };
 
 TEST_F(ShopShot, TurretTab) {

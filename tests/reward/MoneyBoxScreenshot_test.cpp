@@ -3,15 +3,12 @@
 // Skipped when SDL cannot make an offscreen target or no font is installed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "MoneyBoxGame.h"
 #include "game/ViewMgr.h"
 #include "scene/Director.h"
-#include "sdl/FontCache.h"
-#include "sdl/Offscreen.h"
+#include "SceneShot.h"
 
 namespace {
 
@@ -21,27 +18,17 @@ class MoneyBoxShot : public skytest::MoneyBoxGame {
 protected:
     void SetUp() override {
         MoneyBoxGame::SetUp();
-        if (!fonts.isAvailable()) GTEST_SKIP() << "no font installed";
-        shot = sky::Offscreen::create(kWidth, kHeight, fonts, 1);
-        if (!shot) GTEST_SKIP() << "no offscreen rendering here";
-        sky::TextMetrics::setCurrent(&fonts);
+        const std::string why = shot.open(kWidth, kHeight);
+        if (!why.empty()) GTEST_SKIP() << why;
         frame = {float(kWidth), float(kHeight)};
-        std::filesystem::create_directories(SKY_SCREENSHOT_DIR);
-    }
-    void TearDown() override {
-        MoneyBoxGame::TearDown();
-        sky::TextMetrics::setCurrent(nullptr);
     }
     void take(const std::string& name) {
         open(MoneyBoxView);
-        shot->render([](sky::Renderer& r) { sky::Director::instance().drawScene(r); });
-        ASSERT_TRUE(shot->savePng(std::string(SKY_SCREENSHOT_DIR) + "/" + name));
-        const sky::Color4B centre = shot->pixel(kWidth / 2, kHeight / 2);
-        EXPECT_GT(int(centre.r) + centre.g + centre.b, 300) << "the light panel covers the centre";
+        ASSERT_TRUE(shot.save(name));
+        EXPECT_TRUE(shot.isLight(kWidth / 2, kHeight / 2)) << "the light panel covers the centre";
     }
 
-    sky::FontCache fonts;
-    std::unique_ptr<sky::Offscreen> shot;
+    skytest::SceneShot shot;
 };
 
 TEST_F(MoneyBoxShot, PartFull) {

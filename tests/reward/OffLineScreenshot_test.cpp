@@ -3,13 +3,10 @@
 // cannot make an offscreen target or no font is installed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 
 #include "OffLineGame.h"
 #include "scene/Director.h"
-#include "sdl/FontCache.h"
-#include "sdl/Offscreen.h"
+#include "SceneShot.h"
 
 namespace {
 
@@ -19,20 +16,12 @@ class OffLineShot : public skytest::OffLineGame {
 protected:
     void SetUp() override {
         OffLineGame::SetUp();
-        if (!fonts.isAvailable()) GTEST_SKIP() << "no font installed";
-        shot = sky::Offscreen::create(kWidth, kHeight, fonts, 1);
-        if (!shot) GTEST_SKIP() << "no offscreen rendering here";
-        sky::TextMetrics::setCurrent(&fonts);
+        const std::string why = shot.open(kWidth, kHeight);
+        if (!why.empty()) GTEST_SKIP() << why;
         frame = {float(kWidth), float(kHeight)};
-        std::filesystem::create_directories(SKY_SCREENSHOT_DIR);
-    }
-    void TearDown() override {
-        OffLineGame::TearDown();
-        sky::TextMetrics::setCurrent(nullptr);
     }
 
-    sky::FontCache fonts;
-    std::unique_ptr<sky::Offscreen> shot;
+    skytest::SceneShot shot;
 };
 
 TEST_F(OffLineShot, EightHoursAway) {
@@ -41,10 +30,8 @@ TEST_F(OffLineShot, EightHoursAway) {
     awayFor(9 * 3600);
     boot();
     ASSERT_TRUE(onScreen(OffLineRewardView));
-    shot->render([](sky::Renderer& r) { sky::Director::instance().drawScene(r); });
-    ASSERT_TRUE(shot->savePng(std::string(SKY_SCREENSHOT_DIR) + "/offline_reward.png"));
-    const sky::Color4B centre = shot->pixel(kWidth / 2, kHeight / 2);
-    EXPECT_GT(int(centre.r) + centre.g + centre.b, 300) << "the light panel covers the centre";
+    ASSERT_TRUE(shot.save("offline_reward.png"));
+    EXPECT_TRUE(shot.isLight(kWidth / 2, kHeight / 2)) << "the light panel covers the centre";
 }
 
 }  // namespace
