@@ -389,6 +389,20 @@ void BM_ShotsIntoEmptySky(benchmark::State& state) {
 }
 BENCHMARK(BM_ShotsIntoEmptySky)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
+// How a long battle went: kills, game overs, bullets, and what the player
+// gained since `coins` and `exp` were read.
+void reportBattle(benchmark::State& state, const User& user, const BigNum& coins, int exp) {
+    const BattleStats& s = BattleStats::get();
+    state.counters["kills"] = static_cast<double>(s.kills);
+    state.counters["game_overs"] = static_cast<double>(s.gameOvers);
+    state.counters["peak_in_flight"] = static_cast<double>(s.peakInFlight);
+    state.counters["shots"] = static_cast<double>(s.shots);
+    state.counters["slowed"] = static_cast<double>(s.slowedRecycles);
+    state.counters["coins_gained"] = std::stod((user.getCoin() - coins).getValueStr());
+    state.counters["exp_gained"] = user.getCurExepressValue() - exp;
+    state.SetLabel(s.summary());
+}
+
 /// A long battle as the game plays it: obstacles of the player's level fall
 /// and spawn by the generator, the front row fights. Reports the battle's figures.
 void runLongBattle(benchmark::State& state, int turretLevel, int turrets, const char* obstacleSet, bool keepSpeed) {
@@ -408,18 +422,11 @@ void runLongBattle(benchmark::State& state, int turretLevel, int turrets, const 
             Game::get().step();
             if (f % 60 == 0) BattleStats::get().sampleSpeeds();
         }
+        reportBattle(state, user, coins, exp);
         const BattleStats& s = BattleStats::get();
-        state.counters["kills"] = static_cast<double>(s.kills);
-        state.counters["game_overs"] = static_cast<double>(s.gameOvers);
-        state.counters["peak_in_flight"] = static_cast<double>(s.peakInFlight);
-        state.counters["shots"] = static_cast<double>(s.shots);
-        state.counters["slowed"] = static_cast<double>(s.slowedRecycles);
         state.counters["speed_min"] = s.speedMinRatio;
         state.counters["speed_max"] = s.speedMaxRatio;
         state.counters["within_1pct"] = s.speedSamples ? static_cast<double>(s.speedWithinPercent) / s.speedSamples : 0.0;
-        state.counters["coins_gained"] = std::stod((user.getCoin() - coins).getValueStr());
-        state.counters["exp_gained"] = user.getCurExepressValue() - exp;
-        state.SetLabel(s.summary());
     }
     Bullet::KEEPSPEED = gameKeepsSpeed;
 }
@@ -448,15 +455,7 @@ void BM_LongBattle_TwoLevelFive(benchmark::State& state) {
             Game::get().step();
             if (f % 60 == 0) BattleStats::get().sampleSpeeds();
         }
-        const BattleStats& s = BattleStats::get();
-        state.counters["kills"] = static_cast<double>(s.kills);
-        state.counters["game_overs"] = static_cast<double>(s.gameOvers);
-        state.counters["peak_in_flight"] = static_cast<double>(s.peakInFlight);
-        state.counters["shots"] = static_cast<double>(s.shots);
-        state.counters["slowed"] = static_cast<double>(s.slowedRecycles);
-        state.counters["coins_gained"] = std::stod((user.getCoin() - coins).getValueStr());
-        state.counters["exp_gained"] = user.getCurExepressValue() - exp;
-        state.SetLabel(s.summary());
+        reportBattle(state, user, coins, exp);
         for (TowerFoot* slot : front) slot->remItem();
         sky::Director::instance().getRunningScene()->unschedule("ObstacleCreate");
         ObstacleMgr::getIntance()->clear();
