@@ -18,17 +18,19 @@ namespace {
 constexpr int kBase = BigNum::BASE;
 constexpr int kCapacity = BigNum::CAPACITY;
 constexpr int kMaxDigits = 4 * kCapacity;
+using Limb = bignum_limbs::Limb;
 
 // ---- limb helpers -------------------------------------------------------
 
 // Limb count without zero top limbs; 0 only for the empty value.
-int significantLength(const int* limbs, int len) {
+template <class L>
+int significantLength(const L* limbs, int len) {
     while (len > 1 && limbs[len - 1] == 0) --len;
     return len;
 }
 
 // -1, 0 or 1 for the magnitudes a and b, given their significant lengths.
-int compareMagnitudes(const int* a, int an, const int* b, int bn) {
+int compareMagnitudes(const Limb* a, int an, const Limb* b, int bn) {
     if (an != bn) return an < bn ? -1 : 1;
     for (int i = an - 1; i >= 0; --i) {
         if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
@@ -44,8 +46,8 @@ int compareMagnitudes(const int* a, int an, const int* b, int bn) {
 // vectorise. A carry that must ripple on through a 9999 (rare) takes a second
 // pass. The sums are computed where they are used: storing them first and
 // reading them back shifted by a limb would stall store forwarding.
-template <class SumAt>
-int settleSums(SumAt sumAt, int n, int* r) {
+template <class SumAt, class L>
+int settleSums(SumAt sumAt, int n, L* r) {
     if (n == 0) return 0;
     const int first = sumAt(0);
     r[0] = first - (first >= kBase ? kBase : 0);
@@ -76,7 +78,7 @@ int settleSums(SumAt sumAt, int n, int* r) {
 // The same for the limb differences big - small over n limbs, where the
 // whole of big is the larger value, so that no borrow leaves its top; returns
 // the borrow out of limb n - 1.
-int settleDifferences(const int* big, const int* small, int n, int* r) {
+int settleDifferences(const Limb* big, const Limb* small, int n, Limb* r) {
     if (n == 0) return 0;
     const int first = big[0] - small[0];
     r[0] = first + (first < 0 ? kBase : 0);
@@ -103,10 +105,11 @@ int settleDifferences(const int* big, const int* small, int n, int* r) {
 }
 
 // Base-10000 limbs of a non-negative value that fits 64 bits.
-int limbsOf(long long v, int* out) {
+template <class L>
+int limbsOf(long long v, L* out) {
     int n = 0;
     do {
-        out[n++] = static_cast<int>(v % kBase);
+        out[n++] = static_cast<L>(v % kBase);
         v /= kBase;
     } while (v > 0);
     return n;
@@ -234,10 +237,10 @@ namespace {
 
 // Writes big - small to r, for magnitudes big > small given by their
 // significant lengths; returns the limb count of the result.
-int subtractLimbs(const int* big, int bn, const int* small, int sn, int* r) {
+int subtractLimbs(const Limb* big, int bn, const Limb* small, int sn, Limb* r) {
     int borrow = settleDifferences(big, small, sn, r);
     if (bn > sn) {
-        std::memcpy(r + sn, big + sn, sizeof(int) * static_cast<size_t>(bn - sn));
+        std::memcpy(r + sn, big + sn, sizeof(Limb) * static_cast<size_t>(bn - sn));
         for (int i = sn; borrow != 0 && i < bn; ++i) {
             borrow = r[i] == 0;
             r[i] = borrow ? kBase - 1 : r[i] - 1;
@@ -380,7 +383,7 @@ bool BigNum::operator>(int n) const { return *this > BigNum(n); }
 
 bool BigNum::operator==(const BigNum& y) const {
     return m_len == y.m_len &&
-           std::memcmp(m_limbs, y.m_limbs, sizeof(int) * static_cast<size_t>(m_len)) == 0;
+           std::memcmp(m_limbs, y.m_limbs, sizeof(Limb) * static_cast<size_t>(m_len)) == 0;
 }
 
 // ---- text ----------------------------------------------------------------

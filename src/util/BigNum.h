@@ -35,9 +35,10 @@
 class BigNum {
 public:
     static constexpr int CAPACITY = 500;  // limbs
-    /// Limbs of storage: the capacity rounded up to whole groups of eight,
-    /// which the limb loops read and write at once.
-    static constexpr int STORAGE = 504;
+    /// Limbs of storage: the capacity rounded up to whole groups, which the
+    /// limb loops read and write at once.
+    static constexpr int STORAGE =
+        (CAPACITY + bignum_limbs::kGroupLimbs - 1) / bignum_limbs::kGroupLimbs * bignum_limbs::kGroupLimbs;
     static constexpr int BASE = 10000;
 
     /// 0.
@@ -95,8 +96,10 @@ private:
     bool isNegative() const { return m_len > 0 && m_limbs[m_len - 1] < 0; }
     BigNum magnitude() const;
     BigNum negated() const;
+    using Limb = bignum_limbs::Limb;
+
     void copyLimbs(const BigNum& other) {
-        std::memmove(m_limbs, other.m_limbs, sizeof(int) * static_cast<size_t>(other.m_len));
+        std::memmove(m_limbs, other.m_limbs, sizeof(Limb) * static_cast<size_t>(other.m_len));
     }
     /// Becomes the largest magnitude that fits.
     void saturate();
@@ -110,10 +113,10 @@ private:
     std::string textHead(int n) const;
 
     // Only the first m_len limbs are ever trusted; the limb loops may also read
-    // and write the rest of the group of eight that holds the last of them.
-    // Groups start on 32-byte boundaries, so that no group load straddles two
-    // cache lines (or, worse, two pages).
-    alignas(32) int m_limbs[STORAGE];
+    // and write the rest of the group that holds the last of them. Groups
+    // start on 16-byte boundaries, so that no group load straddles two cache
+    // lines (or, worse, two pages).
+    alignas(16) Limb m_limbs[STORAGE];
     int m_len;
 };
 

@@ -1,22 +1,162 @@
 // The two limb loops that BigNum runs most: the sum of two values and the
-// search for the highest limb where two values differ. Both work on groups of
-// eight base-10000 limbs at a time.
+// search for the highest limb where two values differ. Both are inline, as a
+// call costs about as much as a 20-digit sum.
+//
+// Sums take their carries "carry-select" style. Random values carry about
+// every other limb, and rippling a carry limb by limb costs a few cycles per
+// limb, more than the rest of a 100-digit sum. So each limb first takes only
+// the carry that its lower neighbour generates by itself, which depends on
+// that neighbour's sum alone: independent work, a group of eight limbs per
+// instruction. A carry that must go on through a 9999 (about one sum in a few
+// thousand) shows as a limb of 10000 and is settled in a second pass.
+//
+// A group is one 128-bit register of every processor the game runs on (SSE2,
+// NEON), written with compiler vector types. The carry moves up a lane by
+// whole-register byte shifts, which every such processor has; a two-register
+// lane shuffle would turn into sixteen single-lane moves on SSE2.
 //
 // Storage rule: every limb array handed in holds its used limbs rounded up to a
-// whole group of eight (BigNum keeps 504 limbs of storage for its 500). The
-// group that holds the last used limb is read or written whole; limbs past the
-// used count are never trusted, only masked off or overwritten.
+// whole group (BigNum keeps 504 limbs of storage for its 500). The group that
+// holds the last used limb is read or written whole; limbs past the used count
+// are never trusted, only masked off or overwritten.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+
 namespace bignum_limbs {
+
+/// One base-10000 limb. Sixteen bits hold a limb, the sum of two (at most
+/// 19998) and the negated top limb of a negative value, and twice as many of
+/// them fit a register as of 32-bit limbs.
+using Limb = int16_t;
+
+/// Limbs a group.
+constexpr int kGroupLimbs = 8;
+
+namespace detail {
+
+constexpr Limb kBase = 10000;
+
+typedef Limb Group __attribute__((vector_size(kGroupLimbs * sizeof(Limb))));
+typedef uint16_t UnsignedGroup __attribute__((vector_size(kGroupLimbs * sizeof(uint16_t))));
+typedef uint64_t Words __attribute__((vector_size(kGroupLimbs * sizeof(Limb))));
+
+// Lane masks keeping the first `count` limbs of a group.
+struct KeepMasks {
+    alignas(sizeof(Group)) Limb lanes[kGroupLimbs + 1][kGroupLimbs];
+    constexpr KeepMasks() : lanes() {
+        for (int count = 0; count <= kGroupLimbs; ++count)
+            for (int lane = 0; lane < kGroupLimbs; ++lane) lanes[count][lane] = lane < count ? -1 : 0;
+    }
+};
+inline constexpr KeepMasks kKeep;
+
+inline void load(Group& v, const Limb* p) { std::memcpy(&v, p, sizeof v); }
+
+inline void store(Limb* p, const Group& v) { std::memcpy(p, &v, sizeof v); }
+
+// The group at p with only its first `count` limbs (any count); the storage
+// rule lets the whole group be read, and what lies past the used limbs is
+// masked off.
+inline Group loadUsed(const Limb* p, int count) {
+    const int kept = count < 0 ? 0 : count > kGroupLimbs ? kGroupLimbs : count;
+    Group v, keep;
+    load(v, p);
+    load(keep, kKeep.lanes[kept]);
+    return v & keep;
+}
+
+inline bool anyLane(const Group& v) {
+    const Words words = (Words)v;  // a vector cast reinterprets the bits
+    return (words[0] | words[1]) != 0;
+}
+
+// Writes the group of limb sums s to out, each limb taking the carry that the
+// limb below it generates by itself. `below` holds the generated carries of
+// the group below and becomes this group's; `ripples` marks limbs that a
+// carry took to 10000.
+inline void settleGroup(const Group& s, Limb* out, Group& below, Group& ripples) {
+    const Group limit = Group{} + static_cast<Limb>(kBase - 1);
+    const Group base = Group{} + kBase;
+    const Group generated = s > limit;  // all ones where s >= 10000
+    // Each lane takes the carry of the lane below, lane 0 that of the top lane
+    // of the group below (lane 8 of the zero group reads as none). All ones
+    // (-1) means a carry comes in.
+    const Group none{};
+    const Group carryIn = __builtin_shufflevector(generated, none, 8, 0, 1, 2, 3, 4, 5, 6) |
+                          __builtin_shufflevector(below, none, 7, 8, 8, 8, 8, 8, 8, 8);
+    const Group v = s - (generated & base) - carryIn;
+    ripples |= v == base;
+    store(out, v);
+    below = generated;
+}
+
+/// Settles the limbs of 10000 that a carry left behind when it met a 9999,
+/// from the bottom up; returns the carry out of limb n - 1, given the one the
+/// first pass found. Rare, so out of line.
+int settleRipples(Limb* r, int n, int carry);
+
+}  // namespace detail
 
 /// Writes the limbs of x + y to r for x of xn limbs and y of yn <= xn limbs
 /// (xn <= capacity), and returns the carry out of limb xn - 1 (0 or 1).
 /// Limbs are in 0..9999. r may be x or y.
-int add(const int* x, int xn, const int* y, int yn, int* r);
+inline int add(const Limb* x, int xn, const Limb* y, int yn, Limb* r) {
+    using namespace detail;
+    if (xn == 0) return 0;  // two empty values
+    // Read before r is written, which may be x or y.
+    const int carry = x[xn - 1] + (xn <= yn ? y[xn - 1] : 0) >= kBase ? 1 : 0;
+    Group below{};  // the group below's generated carries: all ones where a limb made one
+    Group ripples{};
+    Group a, b;
+    int i = 0;
+    for (; i + kGroupLimbs <= yn; i += kGroupLimbs) {
+        load(a, x + i);
+        load(b, y + i);
+        settleGroup(a + b, r + i, below, ripples);
+    }
+    if (xn == yn && i < xn) {
+        // Equal lengths (the usual case) end in one shared partial group: one
+        // mask on the sum serves both operands. The sum is taken unsigned, as
+        // the lanes past the used limbs may hold anything until masked.
+        Group keep;
+        load(a, x + i);
+        load(b, y + i);
+        load(keep, kKeep.lanes[xn - i]);
+        settleGroup((Group)((UnsignedGroup)a + (UnsignedGroup)b) & keep, r + i, below, ripples);
+        i += kGroupLimbs;
+    }
+    for (; i < xn; i += kGroupLimbs) settleGroup(loadUsed(x + i, xn - i) + loadUsed(y + i, yn - i), r + i, below, ripples);
+    return anyLane(ripples) ? settleRipples(r, xn, carry) : carry;
+}
 
 /// Index of the highest of the limbs 0 .. top-1 where a and b differ, or -1.
 /// Callers check the top limb themselves: most values differ there.
-int highestDifferenceBelow(const int* a, const int* b, int top);
+///
+/// Values that share a top limb are mostly equal or differ low down, so the
+/// rest is compared four limbs at a time as 64-bit words, downwards: the
+/// highest set bit of the first word that differs names the limb. A word needs
+/// no reduction across vector lanes, which makes it faster than a group on the
+/// lengths the game meets (up to a few hundred digits).
+inline int highestDifferenceBelow(const Limb* a, const Limb* b, int top) {
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "a word's high bits must hold its highest limb");
+    constexpr int kWordLimbs = sizeof(uint64_t) / sizeof(Limb);
+    uint64_t wa, wb;
+    while (top >= kWordLimbs) {
+        const int low = top - kWordLimbs;
+        std::memcpy(&wa, a + low, sizeof wa);
+        std::memcpy(&wb, b + low, sizeof wb);
+        const uint64_t differ = wa ^ wb;
+        if (differ != 0) return low + (63 - __builtin_clzll(differ)) / 16;
+        top = low;
+    }
+    // The first word, with only the limbs below `top` (the storage rule lets
+    // it be read whole).
+    std::memcpy(&wa, a, sizeof wa);
+    std::memcpy(&wb, b, sizeof wb);
+    const uint64_t differ = (wa ^ wb) & ((uint64_t{1} << (16 * top)) - 1);
+    return differ != 0 ? (63 - __builtin_clzll(differ)) / 16 : -1;
+}
 
 }  // namespace bignum_limbs
