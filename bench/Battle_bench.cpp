@@ -233,6 +233,7 @@ public:
     RawTwin() : m_world(b2Vec2(0.f, 0.f)) {
         m_listener.keepSpeeds = Bullet::KEEPSPEED;
         m_world.SetContactListener(&m_listener);
+        m_world.SetContinuousPhysics(false);  // as the game's world runs
         sky::Node* scene = sky::Director::instance().getRunningScene();
         add(*scene->getChildByName("physicsEdge"));
         PhysicsLayer* layer = LayerLibrary::getPhysicsLayer();

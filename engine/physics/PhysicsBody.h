@@ -80,8 +80,8 @@ struct BodyDef {
     float linearDamping = 0.f;
     bool gravityEnabled = true;
     bool rotationLocked = false;
-    /// Continuous collision against dynamic bodies too (static ones always have
-    /// it). Without it, a body at 1800 px/s (30 px per step) that clips the rim
+    /// Continuous collision against dynamic bodies too (static ones have it
+    /// while the world's continuous collision is on, WorldDef). Without it, a body at 1800 px/s (30 px per step) that clips the rim
     /// of a dynamic body can pass through it undeflected. Pairs that do not
     /// collide (begin answered no, or the masks say no) get no continuous
     /// collision and are only seen when they overlap at the end of a step: keep

@@ -39,6 +39,14 @@ struct WorldDef {
     /// Solver passes per step (Box2D's defaults).
     int velocityIterations = 8;
     int positionIterations = 3;
+    /// Continuous collision against static bodies (and for bodies marked
+    /// `bullet`). Every time it finds a hit within a step, the step stops there
+    /// and looks at every contact again: with hundreds of fast bodies bouncing
+    /// off walls, that costs more than the rest of the step. A world that turns
+    /// it off sees static bodies only where a body overlaps them at the end of
+    /// a step, so its walls must be deeper than the fastest body travels in one
+    /// step plus that body's size, or the body may come out on the far side.
+    bool continuousCollision = true;
 };
 
 class PhysicsWorld final : public SceneSystem {

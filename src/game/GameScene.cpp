@@ -10,7 +10,14 @@
 #include "scene/Director.h"
 
 namespace {
-constexpr float kEdgeThickness = 20.f;
+// The edge's walls reach 10 px into the screen, as walls of 20 px centred on
+// its sides would. The world runs without continuous collision (it costs
+// more than the rest of a busy step), so the walls go 90 px further out: a
+// bullet may overlap a wall at the end of a step, by at most what it travels
+// in one (30 px at 1800 px/s), and is pushed back out of the side it came in
+// by, which stays the nearer one while it is less than 50 px deep.
+constexpr float kWallInside = 10.f;
+constexpr float kWallDepth = 100.f;
 }
 
 sky::RefPtr<GameScene> GameScene::createScene() {
@@ -27,11 +34,15 @@ GameScene::~GameScene() {
 }
 
 void GameScene::addPhysicsWorld() {
-    addSystem(std::make_unique<sky::PhysicsWorld>());
+    sky::WorldDef world;
+    world.continuousCollision = false;
+    addSystem(std::make_unique<sky::PhysicsWorld>(world));
     const sky::Size visible = sky::Director::instance().getVisibleSize();
     sky::BodyDef def;
     def.type = sky::BodyType::Static;
-    def.shape = sky::Shape::edgeBox({visible.width, 2.f * visible.height}, kEdgeThickness);
+    // The outline runs through the walls' middles (Shape::edgeBox).
+    const float outset = kWallDepth - 2.f * kWallInside;
+    def.shape = sky::Shape::edgeBox({visible.width + outset, 2.f * visible.height + outset}, kWallDepth);
     def.friction = 0.f;
     def.restitution = 1.f;
     def.restitutionThreshold = 0.f;

@@ -233,12 +233,14 @@ TEST_F(FastBulletTest, TheFastestBulletHitsTheSmallestObstacleOnceWhereverItCuts
                 }
 }
 
-// The edges are static: Box2D keeps its continuous collision against them for
-// every body, so they hold the fastest bullet at any angle, however steep.
+// The battle's world has no continuous collision, so a bullet may end a step
+// inside a wall, by at most one step's travel; the walls are deep enough that
+// it always comes back out on the screen's side, turned back and as fast.
 TEST_F(FastBulletTest, TheEdgesTurnTheFastestBulletBackAtEveryAngle) {
     const float width = sky::Director::instance().getVisibleSize().width;
-    // The edge's walls are centred on the screen's sides.
+    // The walls' inner faces lie 10 px inside the screen's sides.
     const float halfWall = 10.f;
+    const float step = kSpeed / 60.f;
     const float fromNormal[] = {0.f, 30.f, 60.f, 80.f};  // degrees
     const float phases[] = {0.f, 10.f, 20.f};            // px
     for (float side : {-1.f, 1.f})
@@ -256,8 +258,8 @@ TEST_F(FastBulletTest, TheEdgesTurnTheFastestBulletBackAtEveryAngle) {
                 for (int f = 0; f < 12; ++f) {
                     frames(1);
                     const float x = layer()->convertToWorldSpace(b->getPosition()).x;
-                    ASSERT_GT(x, halfWall) << "frame " << f;
-                    ASSERT_LT(x, width - halfWall) << "frame " << f;
+                    ASSERT_GT(x, halfWall - step) << "frame " << f;
+                    ASSERT_LT(x, width - halfWall + step) << "frame " << f;
                 }
                 const sky::Vec2 v = b->getBody()->getVelocity();
                 EXPECT_LT(v.x * side, 0.f) << "turned back";

@@ -77,6 +77,34 @@ TEST_F(TunnellingTest, SolidLineAndEdgeBoxWallTurnBulletsBack) {
             }
 }
 
+// A world without continuous collision sees a wall only where a body overlaps
+// it at the end of a step: one deeper than twice a step's travel still turns
+// every bullet back, out of the face it came in by.
+TEST_F(TunnellingTest, WithoutContinuousCollisionADeepWallStillTurnsBulletsBack) {
+    WorldDef discrete = noGravity();
+    discrete.continuousCollision = false;
+    const float step = kSpeed / 60.f;
+    for (float angle : kAngles)
+        for (float phase : {0.f, 10.f, 20.f}) {
+            SCOPED_TRACE(angle);
+            SCOPED_TRACE(phase);
+            restart(discrete);
+            addBody(wall({1080.f, 200.f}), {540.f, 1100.f});  // its lower face on y = 1000
+            const Vec2 v = upAt(angle);
+            RefPtr<Node> n = addBody(bullet(v, false), Vec2{540.f, 1000.f} - v.normalized() * (400.f + phase));
+            record();
+            float highest = 0.f;
+            for (int i = 0; i < 30; ++i) {
+                frames(1);
+                highest = std::max(highest, n->getPositionY());
+            }
+            EXPECT_LT(highest, 1000.f + step);
+            EXPECT_NEAR(body(n).getVelocity().y, -v.y, 1e-2f);
+            EXPECT_NEAR(body(n).getVelocity().x, v.x, 1e-2f);
+            EXPECT_EQ(count(Call::Begin), 1);
+        }
+}
+
 TEST_F(TunnellingTest, BulletNeverPassesThroughAMovingObstacle) {
     // Aimed across the whole obstacle up to its rim (radii add up to 70 px), from
     // starting points a few pixels apart, so that hits fall between steps.

@@ -17,6 +17,7 @@ WorldCore::WorldCore(const WorldDef& def) : m_def(def), m_world(toMetres(def.gra
                "solver iterations must be positive");
     m_world.SetContactFilter(&m_bridge);
     m_world.SetContactListener(&m_bridge);
+    m_world.SetContinuousPhysics(def.continuousCollision);
 }
 
 WorldCore::~WorldCore() {
