@@ -17,7 +17,8 @@ constexpr const char* kSlotFloor = "towerFootBg";
 constexpr const char* kAircraft = "turretBg";
 constexpr const char* kGiftButton = "giftBtn";
 constexpr const char* kTouchGuard = "topSwallowTouch";
-constexpr float kRowTolerance = 4.f;  // pixels: slots of one row share a y
+constexpr float kRowTolerance = 4.f;     // pixels: slots of one row share a y
+constexpr float kLandedTolerance = 0.5f;  // pixels from the slot's origin
 
 void collectNamed(const sky::Node& node, const std::string& name, std::vector<const sky::Node*>* out) {
     for (const auto& child : node.getChildren()) {
@@ -54,6 +55,7 @@ SlotSight slotSight(const sky::Node& slot, const sky::Node& floorLayout, const s
     sight.active = floorSprite && floorSprite->getImage().find("active") != std::string::npos;
     const sky::Node* turret = nullptr;
     const sky::Node* gift = nullptr;
+    bool giftLanded = false;
     bool effects = false;
     for (const auto& child : slot.getChildren()) {
         if (child.get() == &floorLayout) continue;
@@ -62,6 +64,9 @@ SlotSight slotSight(const sky::Node& slot, const sky::Node& floorLayout, const s
             turret = child.get();
         } else if (const sky::Node* button = child->findDescendant(kGiftButton)) {
             gift = button;
+            // A box still falling in takes no tap: it stands at the slot's origin once it has landed.
+            const sky::Vec2 at = child->getPosition();
+            giftLanded = std::fabs(at.x) < kLandedTolerance && std::fabs(at.y) < kLandedTolerance;
         } else {
             effects = true;  // a merge or a light plays here: wait until it is over
         }
@@ -70,7 +75,7 @@ SlotSight slotSight(const sky::Node& slot, const sky::Node& floorLayout, const s
     sight.ready = turret && !effects && turret->isVisibleInTree() && turret->getNumberOfRunningActions() == 0;
     if (gift) {
         ButtonSight button = buttonSight(gift);
-        sight.giftReady = button.usable && !effects;
+        sight.giftReady = button.usable && giftLanded && !effects;
         sight.giftTap = button.centre;
     }
     return sight;

@@ -27,7 +27,7 @@ struct SlotSight {
     int turretLevel = 0;     ///< the level its aircraft picture shows; 0: no turret
     bool empty = false;      ///< nothing stands in the slot and nothing plays on it
     bool ready = false;      ///< holds a turret that is shown and still: it can be picked up
-    bool giftReady = false;  ///< holds a gift box whose button can be tapped
+    bool giftReady = false;  ///< holds a gift box that has landed and whose button can be tapped
     sky::Vec2 giftTap;       ///< where that button is
 };
 

@@ -10,6 +10,7 @@
 #include "board/TowerFootMgr.h"
 #include "data/User.h"
 #include "game/GameData.h"
+#include "gift/GiftMgr.h"
 #include "platform/SoundMgr.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -81,6 +82,7 @@ void AutoMergeMgr::firstStepRunOver() {
     SKY_ASSERT(merged, "the turret catalogue makes every level up to the top");
     target->addItem(merged.get(), true);
     SoundMgr::playMergePlane();
+    GiftMgr::getInstance()->dropNormalGiftByHighGift();  // the merge freed a slot, as a dragged one does
 }
 
 void AutoMergeMgr::actionEnd() { m_busy = false; }

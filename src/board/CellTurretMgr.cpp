@@ -6,6 +6,7 @@
 #include "game/GameEvent.h"
 #include "game/GameMgr.h"
 #include "game/GameSubject.h"
+#include "gift/GiftMgr.h"
 
 CellTurretMgr* CellTurretMgr::getInstance() {
     static CellTurretMgr* const instance = new CellTurretMgr();
@@ -42,6 +43,7 @@ void CellTurretMgr::cellSuccess() {
         foot->remItem();
     }
     forget();
+    GiftMgr::getInstance()->dropNormalGiftByHighGift();  // the sold turret's slot may take an owed box
 }
 
 void CellTurretMgr::cellError() {

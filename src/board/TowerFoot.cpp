@@ -102,7 +102,8 @@ void TowerFoot::addGiftItem() {
     const sky::Vec2 start{screen.width * 0.5f, screen.height + gift->getItemSize().height * 0.5f};
     gift->setPosition(convertToNodeSpace(start));
     addChild(m_item, TOPLOCALZORDER);
-    gift->runAction(sky::EaseSineOut(sky::MoveTo(kGiftDropTime, {0.f, 0.f})));
+    gift->runAction(sky::Sequence(sky::EaseSineOut(sky::MoveTo(kGiftDropTime, {0.f, 0.f})),
+                                  sky::CallFunc([gift] { gift->dropInOver(); })));
 }
 
 void TowerFoot::remItem() {

@@ -5,6 +5,7 @@
 #include "battle/Turret.h"
 #include "battle/TurretMgr.h"
 #include "data/User.h"
+#include "gift/GiftMgr.h"
 #include "platform/SoundMgr.h"
 
 namespace {
@@ -106,8 +107,12 @@ void TowerFootMgr::unCellTowerAfterTouchEnd(sky::Vec2 point) {
         m_hold->userTouchItemReset();
     } else if (target->isEmpty()) {
         towerFootExchangeTurret(m_hold, target);
+        GiftMgr::getInstance()->dropNormalGiftByHighGift();  // the move may have freed an idle slot
     } else if (target->isIncludeTurretItem()) {
-        if (!towerFootTurretMerge(m_hold, target)) towerFootExchangeTurret(m_hold, target);
+        if (towerFootTurretMerge(m_hold, target))
+            GiftMgr::getInstance()->dropNormalGiftByHighGift();  // the merge freed a slot
+        else
+            towerFootExchangeTurret(m_hold, target);
     } else {
         m_hold->userTouchItemReset();  // a gift box is in the way
     }

@@ -20,6 +20,8 @@ public:
     virtual bool init() { return true; }
     /// Size in pixels used by the gift drop-in animation; a turret has none.
     virtual sky::Size getItemSize() const { return {}; }
+    /// The slot's drop-in has ended: a gift box starts waiting to be opened.
+    virtual void dropInOver() {}
 
     int getItemType() const { return m_itemType; }
     bool isGiftItem() const { return m_itemType == ITEM_GIFT; }

@@ -19,6 +19,7 @@
 #include "game/GameSubject.h"
 #include "game/LayerLibrary.h"
 #include "game/ViewMgr.h"
+#include "gift/GiftMgr.h"
 #include "platform/ADMgr.h"
 #include "platform/BIEvent.h"
 #include "platform/PlatFormBridge.h"
@@ -32,6 +33,7 @@
 #include "scene/Director.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
+#include "signin/DaySignInMgr.h"
 
 GameMgr* GameMgr::getInstance() {
     static GameMgr* const instance = new GameMgr();
@@ -48,16 +50,19 @@ void GameMgr::init() {
     m_user = std::make_unique<User>();
     m_user->init();
     OffLIneRewarMgr::getInstance()->init();
+    DaySignInMgr::getInstance()->init();
     MoneyBoxMgr::getIntance()->init();
     ObstacleFac::getIntance()->init();
     TurretFac::getInstance()->init();
     BulletFac::getInstance()->init();
     LevelMgr::getInstance()->init();
     BulletPool::getInstance()->init();
+    GiftMgr::getInstance()->init();
     ShopMgr::getInstance()->init();
     StarIapMgr::getInstance()->init();
     SoundMgr::getInstance()->init();
     LayerLibrary::init();
+    DaySignInMgr::getInstance()->calculateSignInWeek();
 }
 
 void GameMgr::start() {
@@ -71,7 +76,16 @@ void GameMgr::start() {
         views->addView(OffLineRewardView);
         return;
     }
+    if (enterSingIn()) return;
     gameStart();
+}
+
+// Without its popup (layout missing, reported) the sign-in cannot hold the start back.
+bool GameMgr::enterSingIn() {
+    ViewMgr* views = ViewMgr::getInstance();
+    if (!views->getViewFromCache(SignInView) || !DaySignInMgr::getInstance()->isSignIn()) return false;
+    views->addView(SignInView);
+    return true;
 }
 
 void GameMgr::backingOut() {
@@ -90,6 +104,8 @@ void GameMgr::gameStart() {
     GameData::getInstance()->gameState = Running;
     ObstacleMgr::getIntance()->start();
     AutoMergeMgr::getInstance()->start();
+    GiftMgr::getInstance()->startBoxGiftTimer();
+    GiftMgr::getInstance()->startUFOTimer();
     // Restored buffs are created paused and count from the first resume.
     BuffMgr::getIntance()->onLine();
     BuffMgr::getIntance()->resume();
@@ -104,6 +120,7 @@ void GameMgr::pause() {
     BulletFac::getInstance()->pause();
     BuffMgr::getIntance()->pause();
     AutoMergeMgr::getInstance()->pause();
+    GiftMgr::getInstance()->pause();
 }
 
 void GameMgr::resume() {
@@ -116,6 +133,7 @@ void GameMgr::resume() {
     BulletFac::getInstance()->resume();
     BuffMgr::getIntance()->resume();
     AutoMergeMgr::getInstance()->resume();
+    GiftMgr::getInstance()->resume();
 }
 
 void GameMgr::offLine() {
@@ -199,6 +217,13 @@ BigNum GameMgr::calculatePriceCoin(const BigNum& x) const {
 void GameMgr::settleOfflineReward() {
     const OffLIneRewarMgr* offline = OffLIneRewarMgr::getInstance();
     addCoin(offline->getReward() * static_cast<float>(offline->getChosenMul()));
+}
+
+void GameMgr::settleSignInReward() {
+    const DaySignInMgr* signIn = DaySignInMgr::getInstance();
+    const int amount = signIn->getChosenMul() * signIn->getRewardCount(signIn->getDayIndex());
+    addStar(amount);
+    BIEvent::getStar(DaySignInMgr::STARGETMODE, amount);
 }
 
 void GameMgr::settleObstacleReward(const ObstacleInfo& info) {

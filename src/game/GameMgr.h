@@ -37,6 +37,9 @@ public:
     void start();
     /// Starts the battle (again after a popup chain, too).
     void gameStart();
+    /// Opens the daily sign-in popup (view 130) when a claim is open today;
+    /// whether it opened.
+    bool enterSingIn();
     /// Puts the saved turrets back on their board slots.
     void backingOut();
     void pause();
@@ -72,6 +75,8 @@ public:
     void settleObstacleReward(const ObstacleInfo& info);
     /// Coins += the offline reward times the multiplier the player chose.
     void settleOfflineReward();
+    /// Stars += today's sign-in stars times the multiple the player chose.
+    void settleSignInReward();
     /// The level-up pays the new level's stars times the upgrade way (1 claimed,
     /// 2 after a video); called once the level has changed.
     void settleLevelUpReward();

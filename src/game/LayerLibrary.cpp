@@ -6,6 +6,8 @@
 #include "board/TouchLayer.h"
 #include "game/GameBgLayer.h"
 #include "game/HudLayer.h"
+#include "gift/HighGiftOpenLayer.h"
+#include "gift/UFORewardLayer.h"
 #include "platform/DebugLayer.h"
 #include "platform/SetLayer.h"
 #include "platform/StarBuyLayer.h"
@@ -16,6 +18,7 @@
 #include "progress/TurretUpgradeLayer.h"
 #include "reward/MoneyBoxLayer.h"
 #include "reward/OffLineRewardLayer.h"
+#include "signin/SignInLayer.h"
 
 // Each layer of the game joins here, in this order, as it is written:
 // GameBgLayer, HudLayer, PhysicsLayer, TouchLayer, OffLineRewardLayer,
@@ -32,14 +35,17 @@ void LayerLibrary::init() {
         addLayer<TouchLayer>();
     }
     addLayer<OffLineRewardLayer>();
+    addLayer<SignInLayer>();
     addLayer<SetLayer>();
     addLayer<CellTurretLayer>();
+    addLayer<HighGiftOpenLayer>();
     addLayer<MoneyBoxLayer>();
     addLayer<TurretUpgradeLayer>();
     addLayer<LevelUpgradeTipLayer>();
     addLayer<LevelUpgradeLayer>();
     addLayer<ShopLayer>();
     addLayer<StarBuyLayer>();
+    addLayer<UFORewardLayer>();
     addLayer<MergeSpeedLayer>();
     addLayer<DebugLayer>();
     addLayer<CoinBuyUpgradeLayer>();

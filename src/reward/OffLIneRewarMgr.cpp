@@ -106,5 +106,6 @@ void OffLIneRewarMgr::endOffer() {
 
 void OffLIneRewarMgr::exitActionOver() {
     if (m_pending) endOffer();  // closed without a paying choice
-    if (m_source == OffLineRewardSource::Launch) GameMgr::getInstance()->gameStart();
+    if (m_source != OffLineRewardSource::Launch) return;
+    if (!GameMgr::getInstance()->enterSingIn()) GameMgr::getInstance()->gameStart();
 }

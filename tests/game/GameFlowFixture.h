@@ -17,9 +17,11 @@
 #include "game/PopViewBase.h"
 #include "game/ViewMgr.h"
 #include "scene/Director.h"
+#include "signin/DaySignInMgr.h"
 #include "store/FileReader.h"
 #include "store/KeyValueStore.h"
 #include "ui/Layout.h"
+#include "util/DateUtils.h"
 
 namespace skytest {
 
@@ -100,6 +102,8 @@ protected:
         sky::Director::instance().reset();
         sky::FileReader::shared().addRoot(SKY_SOURCE_DIR "/assets");
         ASSERT_TRUE(sky::KeyValueStore::shared().open(dir.path()).ok());
+        // Today claimed: the daily sign-in popup would otherwise open at start.
+        sky::KeyValueStore::shared().setString(DaySignInMgr::DATEKEY, Ko::DateUtils::getSysCurTimeByStr());
         GameMgr::getInstance()->init();
         scene = GameScene::createScene();
     }

@@ -1,5 +1,8 @@
 #include "GameHarness.h"
 
+#include <fstream>
+
+#include "LogCapture.h"
 #include "base/Assert.h"
 #include "base/Random.h"
 #include "data/User.h"
@@ -11,6 +14,7 @@
 #include "layout/PngImageSize.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "signin/DaySignInMgr.h"
 #include "store/FileReader.h"
 #include "store/KeyValueStore.h"
 
@@ -18,7 +22,15 @@ namespace skytest {
 
 namespace {
 bool g_booted = false;
+
+bool looksLikeSave(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return true;
+    char head[16] = {};
+    in.read(head, sizeof head);
+    return std::string(head, sizeof head) == std::string("SQLite format 3\0", 16);
 }
+}  // namespace
 
 GameHarness::GameHarness() : GameHarness(Options()) {}
 
@@ -60,7 +72,21 @@ GameHarness::~GameHarness() {
     sky::Host::setCurrent(nullptr);
 }
 
-bool GameHarness::launch() { return m_lifecycle->launch(); }
+// The daily sign-in would stand over the board at every boot of a fresh save;
+// a save that says nothing about it starts with today claimed. Tests of the
+// sign-in store their own claim (an empty text is "never claimed").
+// Only a missing save or one that looks like a database is touched, quietly:
+// a damaged or unusable one is the game's to find and report.
+bool GameHarness::launch() {
+    if (looksLikeSave(m_dataDir + "/save.db")) {
+        LogCapture quiet;
+        sky::KeyValueStore save;
+        if (save.open(m_dataDir).ok() && !save.has(DaySignInMgr::DATEKEY))
+            save.setString(DaySignInMgr::DATEKEY,
+                           Ko::DateUtils::myDateToString(DaySignInMgr::getInstance()->now()));
+    }
+    return m_lifecycle->launch();
+}
 
 void GameHarness::step(int frames) {
     sky::Director& director = sky::Director::instance();

@@ -49,7 +49,8 @@ public:
     /// Terminates the game as a host does at the end of a run.
     ~GameHarness() override;
 
-    /// Runs the launch hook; false when the game did not start.
+    /// Runs the launch hook; false when the game did not start. A save without
+    /// a sign-in claim gets today's first, so the daily popup stays away.
     bool launch();
     /// Steps whole frames of 1/60 s (skipped while the game stopped animation).
     void step(int frames = 1);

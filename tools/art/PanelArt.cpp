@@ -112,6 +112,15 @@ void paintDayBig(cairo_t* cr, int w, int h, int) {
     dayCard(cr, w, h, hex(0xf4e4ff), hex(0x9a5cf0), false);
 }
 
+// Laid over a claimed day card: the card's own outline, darkened, so the
+// corners stay round whatever the card's width.
+void paintDayCover(cairo_t* cr, int w, int h, int) {
+    const double o = kOutline / 2;
+    roundedRect(cr, o, o, w - 2 * o, h - 2 * o - 6, 28);
+    setSource(cr, hex(0x1c2438), 0.55);
+    cairo_fill(cr);
+}
+
 void toggle(cairo_t* cr, int w, int h, bool on) {
     const double o = kOutline / 2;
     roundedRect(cr, o, o, w - 2 * o, h - 2 * o, (h - 2 * o) / 2);
@@ -190,6 +199,8 @@ std::vector<ArtFamily> panelArt() {
             {"res/sign_in/day_today.png", {230, 280}, paintDayToday},
             {"res/sign_in/day_done.png", {230, 280}, paintDayDone},
             {"res/sign_in/day_big.png", {480, 280}, paintDayBig},
+            {"res/sign_in/day_cover.png", {230, 280}, paintDayCover},
+            {"res/sign_in/day_big_cover.png", {480, 280}, paintDayCover},
             {"res/set/toggle_on.png", {180, 90}, paintToggleOn},
             {"res/set/toggle_off.png", {180, 90}, paintToggleOff},
             {"res/shop/tab_marker.png", {540, 130}, paintTabMarker},

@@ -1,0 +1,292 @@
+// The daily sign-in through the running game: when the popup opens, which day
+// it offers, what each way of claiming pays, and how it hands over to play.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+#include "LogCapture.h"
+#include "SignInGame.h"
+#include "game/GameData.h"
+#include "game/GameEvent.h"
+#include "game/GameSubject.h"
+#include "platform/ADMgr.h"
+#include "signin/SignInLayer.h"
+#include "ui/Text.h"
+
+namespace {
+
+using skytest::SignInGame;
+
+struct StartCase {
+    const char* name;
+    long nowDays;                  ///< days after Monday 20:00
+    std::optional<long> lastHoursAgo;  ///< the last claim, hours before now; none: never claimed
+    int week;                      ///< the stored claims of that claim's week
+    int offeredDay;                ///< 0: no popup
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SignInStart : public SignInGame, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(SignInStart, OffersTheWeeksNextDayAndPaysItOnce) {
+    const StartCase& c = GetParam();
+    clock += c.nowDays * kDay;
+    if (c.lastHoursAgo) {
+        stored(DaySignInMgr::DATEKEY, Ko::DateUtils::myDateToString(dateAt(clock - *c.lastHoursAgo * 3600)));
+        storedInt(DaySignInMgr::WEEKKEY, c.week);
+    } else {
+        neverClaimed();
+    }
+    boot();
+    if (c.offeredDay == 0) {
+        EXPECT_FALSE(popupUp());
+        EXPECT_EQ(game->data().gameState, Running) << "no claim open: play starts at once";
+        return;
+    }
+    ASSERT_TRUE(popupUp());
+    EXPECT_EQ(game->data().gameState, NotStarted) << "play waits for the popup";
+    EXPECT_EQ(DaySignInMgr::getInstance()->getDayIndex(), c.offeredDay);
+    for (int day = 1; day <= 7; ++day) EXPECT_EQ(covered(day), day < c.offeredDay) << "day " << day;
+
+    const int64_t stars = user().getStarCount();
+    ASSERT_TRUE(tapPart(SignInView, "claimBtn"));
+    EXPECT_EQ(user().getStarCount(), stars + kStars[c.offeredDay - 1]);
+    EXPECT_FALSE(enabled("claimBtn"));
+    EXPECT_FALSE(enabled("watchVideoBtn")) << "the video must not pay the claimed day again";
+    EXPECT_TRUE(covered(c.offeredDay));
+    EXPECT_EQ(storedDate(), today());
+    EXPECT_EQ(game->store().getInt(DaySignInMgr::WEEKKEY), c.offeredDay);
+
+    game->stepSeconds(kClaimPlays);
+    EXPECT_FALSE(popupUp()) << "the end of the check mark closes the popup";
+    EXPECT_EQ(game->data().gameState, Running);
+    EXPECT_EQ(user().getStarCount(), stars + kStars[c.offeredDay - 1]);
+    ASSERT_EQ(analyticsCount("coins_gotton"), 1);
+    for (const auto& e : platform->events)
+        if (e.name == "coins_gotton") {
+            EXPECT_EQ(e.data["get_mode"], 1);
+            EXPECT_EQ(e.data["num"], kStars[c.offeredDay - 1]);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, SignInStart,
+    ::testing::Values(StartCase{"FirstStartEver", 0, std::nullopt, 0, 1},
+                      StartCase{"TwoDaysLaterInTheSameWeek", 2, 48, 1, 2},
+                      StartCase{"NextWeekRestarts", 0, 48, 6, 1},
+                      StartCase{"SevenDaysAgoRestarts", 2, 7 * 24, 3, 1},
+                      StartCase{"SundayIsTheSeventhDay", 6, 24, 6, 7},
+                      StartCase{"SameDayNoPopup", 0, 3, 2, 0},
+                      // 08:00 here was 23:00 UTC on Sunday: the local day counts.
+                      StartCase{"SameLocalDayAcrossUtcMidnight", 0, 12, 1, 0},
+                      StartCase{"ClockSetBackOpensNothing", 0, -24, 2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SignInGame, VideoPaysTwiceOnceEvenIfTheRewardComesTwice) {
+    clock += 2 * kDay;
+    claimedDaysAgo(2, 1);
+    boot();
+    platform->ready = true;
+    const int64_t stars = user().getStarCount();
+    ASSERT_TRUE(tapPart(SignInView, "watchVideoBtn"));
+    game->step();
+    ASSERT_EQ(platform->shows, 1);
+    ADMgr::getInstance()->adPlayComplete();
+    GameSubject::getInstance()->notify(nullptr, GameEvent::SignInAdDone, nullptr);  // a late duplicate
+    EXPECT_EQ(user().getStarCount(), stars + 2 * kStars[1]);
+    EXPECT_FALSE(enabled("claimBtn")) << "the plain claim must not pay the day again";
+    ASSERT_TRUE(tapPart(SignInView, "claimBtn"));
+    game->stepSeconds(kClaimPlays);
+    EXPECT_EQ(user().getStarCount(), stars + 2 * kStars[1]);
+    EXPECT_FALSE(popupUp());
+    EXPECT_EQ(game->data().gameState, Running);
+    EXPECT_EQ(analyticsCount("coins_gotton"), 1);
+}
+
+TEST_F(SignInGame, TheManagerRefusesASecondClaimTheSameDay) {
+    neverClaimed();
+    boot();
+    DaySignInMgr* mgr = DaySignInMgr::getInstance();
+    const int64_t stars = user().getStarCount();
+    mgr->userGetRewardByClaim();
+    mgr->userGetRewardByAD();
+    mgr->userGetRewardByClaim();
+    EXPECT_EQ(user().getStarCount(), stars + kStars[0]);
+    EXPECT_FALSE(mgr->isSignIn());
+    EXPECT_EQ(mgr->getChosenMul(), DaySignInMgr::CLAIMMUL);
+}
+
+TEST_F(SignInGame, NoVideoReadyShowsTheTipAndKeepsTheClaim) {
+    neverClaimed();
+    boot();
+    const int64_t stars = user().getStarCount();
+    ASSERT_TRUE(tapPart(SignInView, "watchVideoBtn"));
+    game->step(2);
+    EXPECT_EQ(platform->shows, 0);
+    EXPECT_GT(part(SignInView, "tipBg")->getNumberOfRunningActions(), 0u);
+    EXPECT_TRUE(popupUp());
+    EXPECT_EQ(user().getStarCount(), stars);
+    EXPECT_TRUE(enabled("claimBtn"));
+    ASSERT_TRUE(tapPart(SignInView, "claimBtn"));
+    EXPECT_EQ(user().getStarCount(), stars + kStars[0]);
+}
+
+TEST_F(SignInGame, ClosingOrAFailedVideoPaysNothingAndAsksAgainNextStart) {
+    neverClaimed();
+    boot();
+    platform->ready = true;
+    const int64_t stars = user().getStarCount();
+    ASSERT_TRUE(tapPart(SignInView, "watchVideoBtn"));
+    game->step();
+    ADMgr::getInstance()->adPlayError(3, "closed early");
+    game->stepSeconds(kPopupSettle);
+    EXPECT_FALSE(popupUp()) << "a video without reward closes the popup";
+    EXPECT_EQ(game->data().gameState, Running);
+    EXPECT_EQ(user().getStarCount(), stars);
+    EXPECT_EQ(storedDate(), "") << "nothing stored: the popup opens at the next start";
+    EXPECT_TRUE(DaySignInMgr::getInstance()->isSignIn());
+}
+
+TEST_F(SignInGame, CloseButtonStartsPlayWithoutAClaim) {
+    neverClaimed();
+    boot();
+    const int64_t stars = user().getStarCount();
+    ASSERT_TRUE(tapPart(SignInView, "closeBtn"));
+    game->stepSeconds(kPopupSettle);
+    EXPECT_FALSE(popupUp());
+    EXPECT_EQ(game->data().gameState, Running);
+    EXPECT_EQ(user().getStarCount(), stars);
+    EXPECT_EQ(storedDate(), "");
+}
+
+TEST_F(SignInGame, OfflineRewardFirstThenTheSignIn) {
+    neverClaimed();
+    stored(OffLIneRewarMgr::STOREKEY, Ko::DateUtils::myDateToString(dateAt(clock - 3600)));
+    boot();
+    ASSERT_TRUE(onScreen(OffLineRewardView));
+    EXPECT_FALSE(popupUp()) << "one popup at a time, the offline reward first";
+    ASSERT_TRUE(tapPart(OffLineRewardView, "closeBtn"));
+    game->stepSeconds(kPopupSettle);
+    EXPECT_FALSE(onScreen(OffLineRewardView));
+    ASSERT_TRUE(popupUp()) << "the sign-in follows the offline reward";
+    EXPECT_EQ(game->data().gameState, NotStarted);
+    game->stepSeconds(kPopupSettle);
+    ASSERT_TRUE(tapPart(SignInView, "claimBtn"));
+    game->stepSeconds(kClaimPlays);
+    EXPECT_FALSE(popupUp());
+    EXPECT_EQ(game->data().gameState, Running);
+}
+
+TEST_F(SignInGame, OfflineRewardAloneStartsPlayWhenTodayIsClaimed) {
+    claimedDaysAgo(0, 1);
+    stored(OffLIneRewarMgr::STOREKEY, Ko::DateUtils::myDateToString(dateAt(clock - 3600)));
+    boot();
+    ASSERT_TRUE(tapPart(OffLineRewardView, "closeBtn"));
+    game->stepSeconds(kPopupSettle);
+    EXPECT_FALSE(popupUp());
+    EXPECT_EQ(game->data().gameState, Running);
+}
+
+TEST_F(SignInGame, TheCheckMarkWidensThenBurstsThenTellsItIsDone) {
+    neverClaimed();
+    boot();
+    struct Listener : VexObserver {
+        int done = 0;
+        void onNotify(void*, int id, void*) override { done += id == GameEvent::SignInDone; }
+    } listener;
+    GameSubject::getInstance()->addObserver(GameEvent::SignInDone, &listener);
+    ASSERT_TRUE(tapPart(SignInView, "claimBtn"));
+    sky::Node* cell = part(SignInView, "day1");
+    sky::Node* mark = NodeUtils::getNodeFromNode(cell, "checkMarGoup");
+    sky::Node* burst = NodeUtils::getNodeFromNode(cell, "frameSp");
+    const float full = NodeUtils::getNodeFromNode(cell, "swallTouch")->getContentSize().width;
+    ASSERT_GT(full, 0.f);
+    EXPECT_LT(mark->getContentSize().width, full / 4) << "the mark starts narrow";
+    game->stepSeconds(0.5);
+    EXPECT_GT(mark->getContentSize().width, full / 4);
+    EXPECT_LT(mark->getContentSize().width, full * 3 / 4);
+    EXPECT_FALSE(burst->isVisible());
+    EXPECT_TRUE(part(SignInView, "topSwallowTouch")->isVisible()) << "the mark plays out untouched";
+    game->stepSeconds(0.6);
+    EXPECT_FLOAT_EQ(mark->getContentSize().width, full);
+    EXPECT_TRUE(burst->isVisible());
+    EXPECT_EQ(listener.done, 0);
+    game->stepSeconds(0.7);
+    EXPECT_FALSE(burst->isVisible());
+    EXPECT_EQ(listener.done, 1);
+    GameSubject::getInstance()->removeObserver(GameEvent::SignInDone, &listener);
+}
+
+TEST_F(SignInGame, CellsShowTheirDayAndStars) {
+    neverClaimed();
+    boot();
+    ASSERT_TRUE(popupUp());
+    for (int day = 1; day <= 7; ++day) {
+        sky::Node* cell = part(SignInView, "day" + std::to_string(day));
+        ASSERT_NE(cell, nullptr);
+        auto* dayText = NodeUtils::getTextFromNode(cell, "dayText");
+        auto* mulText = NodeUtils::getTextFromNode(cell, "mulText");
+        ASSERT_TRUE(dayText && mulText);
+        EXPECT_EQ(dayText->getString(), "Day " + std::to_string(day));
+        EXPECT_EQ(mulText->getString(), "x" + std::to_string(kStars[day - 1]));
+        EXPECT_EQ(mulText->getTextColor(), (sky::Color3B{54, 94, 130}));
+    }
+    auto* adText = static_cast<sky::Text*>(part(SignInView, "adText"));
+    ASSERT_NE(adText, nullptr);
+    EXPECT_EQ(adText->getString(), "Claim x2");
+}
+
+struct BadInput {
+    const char* name;
+    const char* config;      ///< "config/SignIn.json"
+    const char* storedDate;  ///< "signInDateKey"
+    const char* message;     ///< part of the one error line
+    int day5Stars;
+};
+
+void PrintTo(const BadInput& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SignInBadInput : public SignInGame, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(SignInBadInput, ToldOnceAndSafe) {
+    const BadInput& c = GetParam();
+    config("SignIn.json", c.config);
+    stored(DaySignInMgr::DATEKEY, c.storedDate);
+    skytest::LogCapture log;
+    boot();
+    EXPECT_EQ(log.count(sky::LogLevel::Error), 1u);
+    EXPECT_EQ(log.count(sky::LogLevel::Error, c.message), 1u);
+    ASSERT_TRUE(popupUp()) << "the calendar still opens, from day 1";
+    EXPECT_EQ(DaySignInMgr::getInstance()->getDayIndex(), 1);
+    EXPECT_EQ(DaySignInMgr::getInstance()->getRewardCount(5), c.day5Stars);
+    const int64_t stars = user().getStarCount();
+    ASSERT_TRUE(tapPart(SignInView, "claimBtn"));
+    EXPECT_EQ(user().getStarCount(), stars + DaySignInMgr::getInstance()->getRewardCount(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SignInBadInput,
+    ::testing::Values(BadInput{"ShortTable", R"([{"star": 2}, {"star": 3}])", "", "SignIn.json", 0},
+                      BadInput{"BrokenFile", R"([{"star": 2}, )", "", "SignIn.json", 0},
+                      BadInput{"NotAList", R"({"star": 2})", "", "SignIn.json", 0},
+                      BadInput{"NegativeDay",
+                               R"([{"star": 1}, {"star": 1}, {"star": 1}, {"star": 1}, {"star": -9},
+                                   {"star": 1}, {"star": 1}])",
+                               "", "SignIn.json", 0},
+                      BadInput{"DamagedDate",
+                               R"([{"star": 1}, {"star": 1}, {"star": 1}, {"star": 1}, {"star": 5},
+                                   {"star": 1}, {"star": 1}])",
+                               "2026:1:5:x:0:0", "signInDateKey", 5},
+                      BadInput{"ImpossibleDate",
+                               R"([{"star": 1}, {"star": 1}, {"star": 1}, {"star": 1}, {"star": 5},
+                                   {"star": 1}, {"star": 1}])",
+                               "2026:2:30:10:0:0", "signInDateKey", 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
