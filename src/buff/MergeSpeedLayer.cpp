@@ -51,7 +51,7 @@ bool MergeSpeedLayer::init() {
 void MergeSpeedLayer::addBtnListener() {
     sky::Node* root = getCsbNode();
     PopupParts::onClick(root, "closeBtn", [this] { closeBtnCallBack(); });
-    PopupParts::onClick(root, "buyStarBtn", [this] { buyStarBtnCallBack(); });
+    PopupParts::onClick(root, "buyStarBtn", [this] { buyByStarBtnCallBack(); });
     PopupParts::onClick(root, "watchVideoBtn", [this] { watchVideoBtnCallBack(); });
     setBackAction([this] { closeBtnCallBack(); });
 }
@@ -117,7 +117,7 @@ void MergeSpeedLayer::closeBtnCallBack() {
     exitAction(FromPoint, m_origin);
 }
 
-void MergeSpeedLayer::buyStarBtnCallBack() {
+void MergeSpeedLayer::buyByStarBtnCallBack() {
     GameMgr* game = GameMgr::getInstance();
     if (game->getUser()->getStarCount() < STARPRICE) {
         // The star store announces itself (10000) as it opens, which hides this popup.

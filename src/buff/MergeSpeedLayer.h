@@ -52,7 +52,7 @@ private:
     void remObserver();
     void showPage(int mode);
     void closeBtnCallBack();
-    void buyStarBtnCallBack();
+    void buyByStarBtnCallBack();
     void watchVideoBtnCallBack();
     void adNotReadyWhenPlay();
     void adPlayComplete();

@@ -103,9 +103,9 @@ void GameMgr::backingOut() {
 void GameMgr::gameStart() {
     GameData::getInstance()->gameState = Running;
     ObstacleMgr::getIntance()->start();
-    AutoMergeMgr::getInstance()->start();
     GiftMgr::getInstance()->startBoxGiftTimer();
     GiftMgr::getInstance()->startUFOTimer();
+    AutoMergeMgr::getInstance()->start();
     // Restored buffs are created paused and count from the first resume.
     BuffMgr::getIntance()->onLine();
     BuffMgr::getIntance()->resume();

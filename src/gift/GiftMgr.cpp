@@ -115,18 +115,16 @@ bool GiftMgr::boxGiftCanDrop() {
 
 void GiftMgr::dropBoxGift() {
     if (!boxGiftCanDrop()) return;
-    // An owed blue box is this drop: placing it also pays the debt.
-    if (m_pendingNormal > 0) {
-        if (!dropNormalGiftByHighGift()) startBoxGiftTimer();  // no box layout (reported): try again later
-        return;
-    }
-    const GiftLevel level = MathUtils::probability(m_config.normalProbability) ? GiftLevel::Normal : GiftLevel::High;
+    // While blue boxes are owed every drop is blue too; the debt stays as it is.
+    const GiftLevel level = m_pendingNormal > 0 || MathUtils::probability(m_config.normalProbability)
+                                ? GiftLevel::Normal
+                                : GiftLevel::High;
     if (level == GiftLevel::High) m_highGiftOpened = false;
     if (!placeBox(level)) {
         startBoxGiftTimer();  // no box layout (reported): try again later rather than never
         return;
     }
-    if (level == GiftLevel::High) m_highGiftOut = true;
+    if (level == GiftLevel::High) ++m_highGiftsOut;
 }
 
 bool GiftMgr::placeBox(GiftLevel level) {
@@ -149,16 +147,16 @@ bool GiftMgr::dropNormalGiftByHighGift() {
 // ----------------------------------------------------------- the high gift
 
 void GiftMgr::highBoxGiftOpend() {
-    if (m_highGiftOut) m_highGiftOpened = true;
+    if (m_highGiftsOut > 0) m_highGiftOpened = true;
 }
 
 void GiftMgr::highBoxGiftClosed() {
-    if (!m_highGiftOut) return;  // answered already: a late or repeated result pays nothing
-    m_highGiftOut = false;
+    if (m_highGiftsOut == 0) return;  // answered already: a late or repeated result pays nothing
+    --m_highGiftsOut;
     int result = kHighGiftClosed;
     if (m_highGiftOpened) {
         m_highGiftOpened = false;
-        m_pendingNormal += NORMALGIFTCOUNT;
+        m_pendingNormal += NORMALGIFTCOUNT;  // added: boxes still owed by a UFO gift stay owed
         while (m_pendingNormal > 0 && dropNormalGiftByHighGift()) {
         }
         result = kHighGiftOpened;
@@ -173,7 +171,7 @@ void GiftMgr::dropUFO() {
     if (m_ufoOut) return;  // one UFO at a time
     const TowerFootMgr* board = TowerFootMgr::getInstance();
     HudLayer* hud = LayerLibrary::getHudLayer();
-    if (board->includeHighGiftItem() || m_pendingNormal > 0 || m_highGiftOut || !hud) {
+    if (board->includeHighGiftItem() || m_pendingNormal > 0 || m_highGiftsOut > 0 || !hud) {
         startUFOTimer();
         return;
     }

@@ -109,7 +109,7 @@ private:
 
     bool m_dropTimerStarted = false;
     bool m_highGiftOpened = false;
-    bool m_highGiftOut = false;  // a red box dropped and its popup has not closed yet
+    int m_highGiftsOut = 0;  // red boxes dropped whose popup has not closed yet
     bool m_ufoClaimed = false;
     bool m_ufoOut = false;
     GiftConfig m_config;

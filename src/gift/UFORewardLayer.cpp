@@ -34,7 +34,7 @@ bool UFORewardLayer::init() {
 void UFORewardLayer::addBtnListener() {
     sky::Node* root = getCsbNode();
     PopupParts::onClick(root, "closeBtn", [this] { closeBtnCallBack(); });
-    PopupParts::onClick(root, "buyStarBtn", [this] { buyStarBtnCallBack(); });
+    PopupParts::onClick(root, "buyStarBtn", [this] { starBtnCallBack(); });
     PopupParts::onClick(root, "buyVideoBtn", [this] { buyVideoBtnCallBack(); });
     setBackAction([this] { closeBtnCallBack(); });
 }
@@ -78,7 +78,7 @@ void UFORewardLayer::updateTypeInfo() {
 
 void UFORewardLayer::closeBtnCallBack() { answer(kNoClaim); }
 
-void UFORewardLayer::buyStarBtnCallBack() {
+void UFORewardLayer::starBtnCallBack() {
     if (m_answered) return;
     if (GameMgr::getInstance()->getUser()->getStarCount() >= STARCOST) {
         answer(GiftMgr::CLAIMSTARS);

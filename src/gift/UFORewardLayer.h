@@ -41,7 +41,7 @@ private:
     void addObserver();
     void remObserver();
     void closeBtnCallBack();
-    void buyStarBtnCallBack();
+    void starBtnCallBack();
     void buyVideoBtnCallBack();
     void adNotReadyWhenPlay();
     void adPlayComplete();

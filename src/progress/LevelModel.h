@@ -25,6 +25,7 @@ public:
     /// Shows `level`: background ceil(level / 5), the number on it. Ignored
     /// when that level is shown already.
     void update(int level);
+    using sky::Node::update;  // the per-frame update(float) stays in reach
     int getShownLevel() const { return m_level; }
     /// The background shown now, 1 to 10, or 0 before the first update.
     int getShownBackground() const;

@@ -128,6 +128,51 @@ TEST_F(HighGiftTest, BoxesWithoutASlotComeAsMovesMergesAndSalesFreeSlots) {
     EXPECT_EQ(boxes().size(), 4u);
 }
 
+// A second red box can drop while the first waits (blue boxes from a UFO gift,
+// opened, start the countdown again): each popup answers for its own box.
+TEST_F(HighGiftTest, TwoRedBoxesOnTheBoardEachPayTheirVideo) {
+    bootRed();
+    fillBoard(2, {5, 6, 7, 8, 9, 10, 11, 12});
+    game->stepSeconds(2 + kLanding);
+    gifts().startBoxGiftTimer();
+    game->stepSeconds(2 + kLanding);
+    for (int i : {5, 6}) {
+        ASSERT_NE(boxAt(i), nullptr) << "slot " << i;
+        ASSERT_EQ(boxAt(i)->getLevel(), GiftLevel::High);
+    }
+    for (int i : {5, 6}) {
+        SCOPED_TRACE(i);
+        tapBox(boxAt(i));
+        game->stepSeconds(kPopupSettle);
+        ASSERT_EQ(game->topViewId(), HighGiftOpenView);
+        startVideo(HighGiftOpenView, "adBtn");
+        videoWatched();
+        game->stepSeconds(kPopupSettle + kLanding);
+    }
+    EXPECT_EQ(highGiftResults(), (std::vector<int>{2, 2}));
+    EXPECT_EQ(boxes().size(), 8u);
+    EXPECT_EQ(gifts().getPendingNormalGifts(), 0);
+}
+
+// Owed blue boxes wait for a freed slot; a drop of the countdown meanwhile is
+// blue as well and leaves the debt as it was.
+TEST_F(HighGiftTest, ADropWhileBoxesAreOwedIsBlueAndKeepsTheDebt) {
+    bootRed();
+    fillBoard(2, {5, 6});
+    openRedBox(5);
+    startVideo(HighGiftOpenView, "adBtn");
+    videoWatched();
+    game->stepSeconds(kPopupSettle + kLanding);
+    ASSERT_EQ(gifts().getPendingNormalGifts(), 2);  // two slots took two of the four
+    for (int i : {5, 6}) tapBox(boxAt(i));          // both open into turrets
+    ASSERT_TRUE(boxes().empty());
+    slot(6)->remItem();  // a slot that frees without the board asking for owed boxes
+    gifts().dropBoxGift();
+    ASSERT_NE(boxAt(6), nullptr);
+    EXPECT_EQ(boxAt(6)->getLevel(), GiftLevel::Normal);
+    EXPECT_EQ(gifts().getPendingNormalGifts(), 2);
+}
+
 TEST_F(HighGiftTest, ASaleLetsAnOwedBoxIntoTheFreedSlot) {
     bootRed();
     fillBoard(2, {0, 1, 2, 3, 4, 5});
