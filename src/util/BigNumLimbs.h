@@ -74,8 +74,8 @@ inline bool anyLane(const Group& v) {
 
 // Writes the group of limb sums s to out, each limb taking the carry that the
 // limb below it generates by itself. `below` holds the generated carries of
-// the group below and becomes this group's; `ripples` marks limbs that a
-// carry took to 10000.
+// the group below and becomes this group's; `ripples` keeps the largest limb
+// written, which is 10000 only where a carry met a 9999.
 inline void settleGroup(const Group& s, Limb* out, Group& below, Group& ripples) {
     const Group limit = Group{} + static_cast<Limb>(kBase - 1);
     const Group base = Group{} + kBase;
@@ -87,7 +87,7 @@ inline void settleGroup(const Group& s, Limb* out, Group& below, Group& ripples)
     const Group carryIn = __builtin_shufflevector(generated, none, 8, 0, 1, 2, 3, 4, 5, 6) |
                           __builtin_shufflevector(below, none, 7, 8, 8, 8, 8, 8, 8, 8);
     const Group v = s - (generated & base) - carryIn;
-    ripples |= v == base;
+    ripples = ripples > v ? ripples : v;
     store(out, v);
     below = generated;
 }
@@ -128,7 +128,7 @@ inline int add(const Limb* x, int xn, const Limb* y, int yn, Limb* r) {
         i += kGroupLimbs;
     }
     for (; i < xn; i += kGroupLimbs) settleGroup(loadUsed(x + i, xn - i) + loadUsed(y + i, yn - i), r + i, below, ripples);
-    return anyLane(ripples) ? settleRipples(r, xn, carry) : carry;
+    return anyLane(ripples > Group{} + static_cast<Limb>(kBase - 1)) ? settleRipples(r, xn, carry) : carry;
 }
 
 /// Index of the highest of the limbs 0 .. top-1 where a and b differ, or -1.
