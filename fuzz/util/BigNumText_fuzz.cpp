@@ -11,12 +11,18 @@
 
 struct BigNumProbe {
     static std::vector<int> limbs(const BigNum& x) { return {x.m_limbs, x.m_limbs + x.m_len}; }
+    /// The limbs after the used ones, up to the end of their group.
+    static std::vector<int> padding(const BigNum& x) {
+        return {x.m_limbs + x.m_len, x.m_limbs + bignum_limbs::paddedLength(x.m_len)};
+    }
 };
 
 namespace {
 
-// Limbs in 0..9999 except a negated top limb; at most 500 of them.
+// Limbs in 0..9999 except a negated top limb; at most 500 of them; zeros after
+// them to the end of their group, which the limb loops rely on.
 void checkLimbs(const BigNum& x) {
+    for (int limb : BigNumProbe::padding(x)) FUZZ_CHECK(limb == 0);
     const std::vector<int> limbs = BigNumProbe::limbs(x);
     FUZZ_CHECK(limbs.size() <= static_cast<size_t>(BigNum::CAPACITY));
     for (size_t i = 0; i < limbs.size(); ++i) {

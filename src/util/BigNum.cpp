@@ -178,6 +178,7 @@ BigNum::BigNum(int n) {
     const long long v = n;
     m_len = limbsOf(v < 0 ? -v : v, m_limbs);
     if (n < 0) m_limbs[m_len - 1] = -m_limbs[m_len - 1];
+    padFrom(m_len);
 }
 
 BigNum::BigNum(const char* s) {
@@ -211,11 +212,13 @@ void BigNum::assignText(const char* s, size_t n) {
         for (size_t j = begin; j < end; ++j) v = v * 10 + (s[j] - '0');
         m_limbs[i] = v;
     }
+    padFrom(m_len);
 }
 
 void BigNum::saturate() {
     m_len = kCapacity;
     for (int i = 0; i < kCapacity; ++i) m_limbs[i] = kBase - 1;
+    padFrom(m_len);
 }
 
 BigNum BigNum::magnitude() const {
@@ -257,6 +260,7 @@ void BigNum::carryOut() {
         return;
     }
     m_limbs[m_len++] = 1;
+    padFrom(m_len);
 }
 
 // Every path returns r, so that it is built in place (a copy would cost as
@@ -273,8 +277,10 @@ BigNum BigNum::operator-(const BigNum& y) const {
     const int order = compareMagnitudes(m_limbs, xn, y.m_limbs, yn);
     if (order == 0) return r;
     const bool negative = order < 0;
-    r.m_len = subtractLimbs(negative ? y.m_limbs : m_limbs, negative ? yn : xn, negative ? m_limbs : y.m_limbs,
+    const int written = negative ? yn : xn;
+    r.m_len = subtractLimbs(negative ? y.m_limbs : m_limbs, written, negative ? m_limbs : y.m_limbs,
                             negative ? xn : yn, r.m_limbs);
+    r.padFrom(written);  // the limbs dropped as leading zeros are zeros too
     if (negative) r.m_limbs[r.m_len - 1] = -r.m_limbs[r.m_len - 1];
     return r;
 }
@@ -354,6 +360,7 @@ BigNum BigNum::scaledMagnitude(float f) const {
         const int next = i + 1 < pn ? prod[i + 1] : 0;
         r.m_limbs[i] = prod[i] / 100 + (next % 100) * 100;
     }
+    r.padFrom(rn);
     r.m_len = significantLength(r.m_limbs, rn);
     return r;
 }

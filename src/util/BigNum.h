@@ -33,6 +33,8 @@
 /// non-negative value. Any other character (a damaged stored value, "-"
 /// included) makes the whole text read as 0.
 class BigNum {
+    using Limb = bignum_limbs::Limb;
+
 public:
     static constexpr int CAPACITY = 500;  // limbs
     /// Limbs of storage: the capacity rounded up to whole groups, which the
@@ -42,7 +44,7 @@ public:
     static constexpr int BASE = 10000;
 
     /// 0.
-    BigNum() : m_len(1) { m_limbs[0] = 0; }
+    BigNum() : m_len(1) { std::memset(m_limbs, 0, sizeof(Limb) * bignum_limbs::kGroupLimbs); }
     BigNum(int n);
     BigNum(const char* s);
     BigNum(const std::string& s);
@@ -96,10 +98,12 @@ private:
     bool isNegative() const { return m_len > 0 && m_limbs[m_len - 1] < 0; }
     BigNum magnitude() const;
     BigNum negated() const;
-    using Limb = bignum_limbs::Limb;
-
-    void copyLimbs(const BigNum& other) {
-        std::memmove(m_limbs, other.m_limbs, sizeof(Limb) * static_cast<size_t>(other.m_len));
+    void copyLimbs(const BigNum& other) { bignum_limbs::copyGroups(other.m_limbs, other.m_len, m_limbs); }
+    /// Zeroes the limbs from `used` to the end of their group, as the limb
+    /// loops rely on.
+    void padFrom(int used) {
+        const int end = bignum_limbs::paddedLength(used);
+        if (end > used) std::memset(m_limbs + used, 0, sizeof(Limb) * static_cast<size_t>(end - used));
     }
     /// Becomes the largest magnitude that fits.
     void saturate();
@@ -112,10 +116,10 @@ private:
     int textLength() const;
     std::string textHead(int n) const;
 
-    // Only the first m_len limbs are ever trusted; the limb loops may also read
-    // and write the rest of the group that holds the last of them. Groups
-    // start on 16-byte boundaries, so that no group load straddles two cache
-    // lines (or, worse, two pages).
+    // The first m_len limbs hold the value, and the rest of the group that holds
+    // the last of them holds zeros: the limb loops read and write whole groups.
+    // Groups start on 16-byte boundaries, so that no group load straddles two
+    // cache lines (or, worse, two pages).
     alignas(16) Limb m_limbs[STORAGE];
     int m_len;
 };

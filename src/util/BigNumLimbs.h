@@ -16,9 +16,9 @@
 // lane shuffle would turn into sixteen single-lane moves on SSE2.
 //
 // Storage rule: every limb array handed in holds its used limbs rounded up to a
-// whole group (BigNum keeps 504 limbs of storage for its 500). The group that
-// holds the last used limb is read or written whole; limbs past the used count
-// are never trusted, only masked off or overwritten.
+// whole group (BigNum keeps 504 limbs of storage for its 500), and the limbs
+// past the used count in the group that holds the last of them are 0. So the
+// groups are read and written whole and need no masks.
 #pragma once
 
 #include <cstdint>
@@ -34,38 +34,19 @@ using Limb = int16_t;
 /// Limbs a group.
 constexpr int kGroupLimbs = 8;
 
+/// `limbs` rounded up to whole groups.
+constexpr int paddedLength(int limbs) { return (limbs + kGroupLimbs - 1) / kGroupLimbs * kGroupLimbs; }
+
 namespace detail {
 
 constexpr Limb kBase = 10000;
 
 typedef Limb Group __attribute__((vector_size(kGroupLimbs * sizeof(Limb))));
-typedef uint16_t UnsignedGroup __attribute__((vector_size(kGroupLimbs * sizeof(uint16_t))));
 typedef uint64_t Words __attribute__((vector_size(kGroupLimbs * sizeof(Limb))));
-
-// Lane masks keeping the first `count` limbs of a group.
-struct KeepMasks {
-    alignas(sizeof(Group)) Limb lanes[kGroupLimbs + 1][kGroupLimbs];
-    constexpr KeepMasks() : lanes() {
-        for (int count = 0; count <= kGroupLimbs; ++count)
-            for (int lane = 0; lane < kGroupLimbs; ++lane) lanes[count][lane] = lane < count ? -1 : 0;
-    }
-};
-inline constexpr KeepMasks kKeep;
 
 inline void load(Group& v, const Limb* p) { std::memcpy(&v, p, sizeof v); }
 
 inline void store(Limb* p, const Group& v) { std::memcpy(p, &v, sizeof v); }
-
-// The group at p with only its first `count` limbs (any count); the storage
-// rule lets the whole group be read, and what lies past the used limbs is
-// masked off.
-inline Group loadUsed(const Limb* p, int count) {
-    const int kept = count < 0 ? 0 : count > kGroupLimbs ? kGroupLimbs : count;
-    Group v, keep;
-    load(v, p);
-    load(keep, kKeep.lanes[kept]);
-    return v & keep;
-}
 
 inline bool anyLane(const Group& v) {
     const Words words = (Words)v;  // a vector cast reinterprets the bits
@@ -101,7 +82,9 @@ int settleRipples(Limb* r, int n, int carry);
 
 /// Writes the limbs of x + y to r for x of xn limbs and y of yn <= xn limbs
 /// (xn <= capacity), and returns the carry out of limb xn - 1 (0 or 1).
-/// Limbs are in 0..9999. r may be x or y.
+/// Limbs are in 0..9999. r may be x or y. The group of r that holds limb
+/// xn - 1 is written whole: past xn - 1 it holds 0, or the carry where it
+/// has a place there.
 inline int add(const Limb* x, int xn, const Limb* y, int yn, Limb* r) {
     using namespace detail;
     if (xn == 0) return 0;  // two empty values
@@ -111,24 +94,27 @@ inline int add(const Limb* x, int xn, const Limb* y, int yn, Limb* r) {
     Group ripples{};
     Group a, b;
     int i = 0;
-    for (; i + kGroupLimbs <= yn; i += kGroupLimbs) {
+    for (; i < yn; i += kGroupLimbs) {
         load(a, x + i);
         load(b, y + i);
         settleGroup(a + b, r + i, below, ripples);
     }
-    if (xn == yn && i < xn) {
-        // Equal lengths (the usual case) end in one shared partial group: one
-        // mask on the sum serves both operands. The sum is taken unsigned, as
-        // the lanes past the used limbs may hold anything until masked.
-        Group keep;
+    for (; i < xn; i += kGroupLimbs) {
         load(a, x + i);
-        load(b, y + i);
-        load(keep, kKeep.lanes[xn - i]);
-        settleGroup((Group)((UnsignedGroup)a + (UnsignedGroup)b) & keep, r + i, below, ripples);
-        i += kGroupLimbs;
+        settleGroup(a, r + i, below, ripples);
     }
-    for (; i < xn; i += kGroupLimbs) settleGroup(loadUsed(x + i, xn - i) + loadUsed(y + i, yn - i), r + i, below, ripples);
     return anyLane(ripples > Group{} + static_cast<Limb>(kBase - 1)) ? settleRipples(r, xn, carry) : carry;
+}
+
+/// Copies the groups that hold limbs 0 .. limbs-1 of `from` to `to` (which may
+/// be `from`), so the zeros after the last limb come along. Inline and a
+/// register a group: a call to memcpy costs more than the copy.
+inline void copyGroups(const Limb* from, int limbs, Limb* to) {
+    detail::Group g;
+    for (int i = 0; i < limbs; i += kGroupLimbs) {
+        detail::load(g, from + i);
+        detail::store(to + i, g);
+    }
 }
 
 /// Index of the highest of the limbs 0 .. top-1 where a and b differ, or -1.

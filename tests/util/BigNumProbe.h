@@ -7,4 +7,8 @@
 
 struct BigNumProbe {
     static std::vector<int> limbs(const BigNum& x) { return {x.m_limbs, x.m_limbs + x.m_len}; }
+    /// The limbs after the used ones, up to the end of their group: all zeros.
+    static std::vector<int> padding(const BigNum& x) {
+        return {x.m_limbs + x.m_len, x.m_limbs + bignum_limbs::paddedLength(x.m_len)};
+    }
 };

@@ -129,6 +129,36 @@ TEST(BigNumAddition, CarriesAndKeepsOperandLength) {
     EXPECT_THAT(limbsOf(BigNum(99999999) + BigNum(1)), ElementsAre(0, 0, 1));
 }
 
+// The sum reads and writes whole groups of limbs without masks, so every
+// value, whichever operation made it, keeps zeros after its limbs up to the
+// end of their group. Stale limbs are planted first where results land.
+TEST(BigNumStorage, EveryResultKeepsZerosAfterItsLimbs) {
+    const std::string nines32(32, '9');  // eight limbs: one whole group
+    BigNum dirty(std::string(60, '7'));
+    const struct {
+        const char* what;
+        BigNum value;
+    } results[] = {
+        {"default", BigNum()},
+        {"int", BigNum(123456789)},
+        {"negative int", BigNum(-5)},
+        {"text", BigNum("123456789")},
+        {"empty text", BigNum("")},
+        {"damaged text", BigNum("12x4")},
+        {"copy", dirty = BigNum("42")},
+        {"sum", BigNum("99999999") + BigNum("1")},
+        {"sum into a new group", BigNum(nines32) + BigNum(1)},
+        {"sum of unequal lengths", BigNum(nines32) + BigNum("123")},
+        {"difference that drops limbs", BigNum(nines32 + "1") - BigNum(nines32 + "0")},
+        {"negative difference", BigNum("5") - BigNum(nines32)},
+        {"scaled", BigNum(nines32) * 0.5f},
+        {"scaled beyond int", BigNum(nines32) * 1e20f},
+        {"saturated", BigNum(std::string(2001, '9'))},
+        {"saturated sum", BigNum(std::string(2000, '9')) + BigNum(1)},
+    };
+    for (const auto& r : results) EXPECT_THAT(BigNumProbe::padding(r.value), Each(0)) << r.what;
+}
+
 TEST(BigNumAddition, SaturatesAtCapacity) {
     const BigNum largest(kLargestText);
     EXPECT_EQ((largest + BigNum(1)).getValueStr(), kLargestText);
