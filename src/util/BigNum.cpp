@@ -59,20 +59,8 @@ int settleSums(SumAt sumAt, int n, L* r) {
         r[i] = v;
         ripples |= v == kBase;
     }
-    int carry = sumAt(n - 1) >= kBase ? 1 : 0;
-    if (ripples == 0) return carry;
-    // A limb at 10000 was a 9999 taking a carry in, so it generated none
-    // itself: the limb above it reaches 10000 at most, and the ripple goes on.
-    for (int i = 1; i < n; ++i) {
-        if (r[i] != kBase) continue;
-        r[i] = 0;
-        if (i + 1 < n) {
-            ++r[i + 1];
-        } else {
-            carry = 1;
-        }
-    }
-    return carry;
+    const int carry = sumAt(n - 1) >= kBase ? 1 : 0;
+    return ripples == 0 ? carry : bignum_limbs::detail::settleRipples(r, n, carry);
 }
 
 // The same for the limb differences big - small over n limbs, where the

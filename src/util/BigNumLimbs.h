@@ -75,8 +75,22 @@ inline void settleGroup(const Group& s, Limb* out, Group& below, Group& ripples)
 
 /// Settles the limbs of 10000 that a carry left behind when it met a 9999,
 /// from the bottom up; returns the carry out of limb n - 1, given the one the
-/// first pass found. Rare, so out of line.
-int settleRipples(Limb* r, int n, int carry);
+/// first pass found. A limb at 10000 was a 9999 taking a carry in, so it
+/// generated none itself: the limb above it reaches 10000 at most, and the
+/// ripple goes on upwards. Rare, so kept out of the sums that inline the rest.
+template <class L>
+__attribute__((noinline)) int settleRipples(L* r, int n, int carry) {
+    for (int i = 1; i < n; ++i) {
+        if (r[i] != kBase) continue;
+        r[i] = 0;
+        if (i + 1 < n) {
+            ++r[i + 1];
+        } else {
+            carry = 1;
+        }
+    }
+    return carry;
+}
 
 }  // namespace detail
 
