@@ -72,10 +72,11 @@ long long weekdayFromMonday(long long y, long long m, long long d) {
 
 }  // namespace
 
-DATE DateUtils::getSysCurTime() {
-    const std::time_t now = std::time(nullptr);
+DATE DateUtils::getSysCurTime() { return localDate(std::time(nullptr)); }
+
+DATE DateUtils::localDate(std::time_t t) {
     std::tm tm{};
-    localtime_r(&now, &tm);
+    localtime_r(&t, &tm);
     DATE d;
     d.year = tm.tm_year + 1900;
     d.month = tm.tm_mon + 1;

@@ -8,6 +8,7 @@
 // Thread rule: any thread, but not while another thread changes TZ.
 #pragma once
 
+#include <ctime>
 #include <string>
 
 namespace Ko {
@@ -27,6 +28,8 @@ class DateUtils {
 public:
     /// Now, in local time.
     static DATE getSysCurTime();
+    /// The moment `t` (seconds since the epoch) in local time.
+    static DATE localDate(std::time_t t);
     /// Now, in the stored text form.
     static std::string getSysCurTimeByStr();
 

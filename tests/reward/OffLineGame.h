@@ -18,7 +18,7 @@ protected:
     static constexpr int kRate = 7;  ///< coins per minute at kLevel: "7.9" pays the whole part
 
     void SetUp() override {
-        OffLIneRewarMgr::getInstance()->setClock([this] { return dateAt(clock); });
+        OffLIneRewarMgr::getInstance()->setClock([this] { return Ko::DateUtils::localDate(clock); });
         config(
             "OffLineReward.json",
             R"([{"level": 2, "reward": "1000"}, {"level": 3, "reward": "7.9"}, {"level": 3, "reward": "5"}])");
@@ -29,24 +29,12 @@ protected:
         OffLIneRewarMgr::getInstance()->setClock(nullptr);
     }
 
-    static Ko::DATE dateAt(std::time_t t) {
-        std::tm tm{};
-        localtime_r(&t, &tm);
-        Ko::DATE d;
-        d.year = tm.tm_year + 1900;
-        d.month = tm.tm_mon + 1;
-        d.day = tm.tm_mday;
-        d.hour = tm.tm_hour;
-        d.minute = tm.tm_min;
-        d.second = tm.tm_sec;
-        return d;
-    }
     /// Before boot(): the game last went to the background `seconds` ago.
     void awayFor(long seconds) {
-        stored(OffLIneRewarMgr::STOREKEY, Ko::DateUtils::myDateToString(dateAt(clock - seconds)));
+        stored(OffLIneRewarMgr::STOREKEY, Ko::DateUtils::myDateToString(Ko::DateUtils::localDate(clock - seconds)));
     }
     std::string stamp() const { return game->store().getString(OffLIneRewarMgr::STOREKEY); }
-    std::string nowText() const { return Ko::DateUtils::myDateToString(dateAt(clock)); }
+    std::string nowText() const { return Ko::DateUtils::myDateToString(Ko::DateUtils::localDate(clock)); }
 
     /// A winter noon, away from clock changes.
     std::time_t clock = 1767268800;  // 2026-01-01 12:00 UTC

@@ -27,8 +27,8 @@ protected:
     void SetUp() override {
         setenv("TZ", "JST-9", 1);
         tzset();
-        DaySignInMgr::getInstance()->setClock([this] { return dateAt(clock); });
-        OffLIneRewarMgr::getInstance()->setClock([this] { return dateAt(clock); });
+        DaySignInMgr::getInstance()->setClock([this] { return Ko::DateUtils::localDate(clock); });
+        OffLIneRewarMgr::getInstance()->setClock([this] { return Ko::DateUtils::localDate(clock); });
         config("SignIn.json",
                R"([{"star": 3}, {"star": 4}, {"star": 6}, {"star": 8}, {"star": 11}, {"star": 15}, {"star": 40}])");
     }
@@ -38,23 +38,10 @@ protected:
         OffLIneRewarMgr::getInstance()->setClock(nullptr);
     }
 
-    static Ko::DATE dateAt(time_t t) {
-        tm local{};
-        localtime_r(&t, &local);
-        Ko::DATE d;
-        d.year = local.tm_year + 1900;
-        d.month = local.tm_mon + 1;
-        d.day = local.tm_mday;
-        d.week = local.tm_wday;
-        d.hour = local.tm_hour;
-        d.minute = local.tm_min;
-        d.second = local.tm_sec;
-        return d;
-    }
     /// Before boot(): the last claim was `daysAgo` days before now (negative:
     /// after now), the `week`-th of its week.
     void claimedDaysAgo(long daysAgo, int week) {
-        stored(DaySignInMgr::DATEKEY, Ko::DateUtils::myDateToString(dateAt(clock - daysAgo * kDay)));
+        stored(DaySignInMgr::DATEKEY, Ko::DateUtils::myDateToString(Ko::DateUtils::localDate(clock - daysAgo * kDay)));
         storedInt(DaySignInMgr::WEEKKEY, week);
     }
     void neverClaimed() { stored(DaySignInMgr::DATEKEY, ""); }
@@ -71,7 +58,7 @@ protected:
         return cover && cover->isVisible();
     }
     std::string storedDate() const { return game->store().getString(DaySignInMgr::DATEKEY); }
-    std::string today() const { return Ko::DateUtils::myDateToString(dateAt(clock)); }
+    std::string today() const { return Ko::DateUtils::myDateToString(Ko::DateUtils::localDate(clock)); }
 
     /// Monday 2026-01-05, 20:00 in the test's zone (11:00 UTC).
     time_t clock = 1767610800;

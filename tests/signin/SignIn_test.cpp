@@ -36,7 +36,7 @@ TEST_P(SignInStart, OffersTheWeeksNextDayAndPaysItOnce) {
     const StartCase& c = GetParam();
     clock += c.nowDays * kDay;
     if (c.lastHoursAgo) {
-        stored(DaySignInMgr::DATEKEY, Ko::DateUtils::myDateToString(dateAt(clock - *c.lastHoursAgo * 3600)));
+        stored(DaySignInMgr::DATEKEY, Ko::DateUtils::myDateToString(Ko::DateUtils::localDate(clock - *c.lastHoursAgo * 3600)));
         storedInt(DaySignInMgr::WEEKKEY, c.week);
     } else {
         neverClaimed();
@@ -165,7 +165,7 @@ TEST_F(SignInGame, CloseButtonStartsPlayWithoutAClaim) {
 
 TEST_F(SignInGame, OfflineRewardFirstThenTheSignIn) {
     neverClaimed();
-    stored(OffLIneRewarMgr::STOREKEY, Ko::DateUtils::myDateToString(dateAt(clock - 3600)));
+    stored(OffLIneRewarMgr::STOREKEY, Ko::DateUtils::myDateToString(Ko::DateUtils::localDate(clock - 3600)));
     boot();
     ASSERT_TRUE(onScreen(OffLineRewardView));
     EXPECT_FALSE(popupUp()) << "one popup at a time, the offline reward first";
@@ -183,7 +183,7 @@ TEST_F(SignInGame, OfflineRewardFirstThenTheSignIn) {
 
 TEST_F(SignInGame, OfflineRewardAloneStartsPlayWhenTodayIsClaimed) {
     claimedDaysAgo(0, 1);
-    stored(OffLIneRewarMgr::STOREKEY, Ko::DateUtils::myDateToString(dateAt(clock - 3600)));
+    stored(OffLIneRewarMgr::STOREKEY, Ko::DateUtils::myDateToString(Ko::DateUtils::localDate(clock - 3600)));
     boot();
     ASSERT_TRUE(tapPart(OffLineRewardView, "closeBtn"));
     game->stepSeconds(kPopupSettle);
