@@ -14,8 +14,9 @@
 //   cannot start over during it and keeps growing (wal_MiB: its size at the end).
 //
 // Counters: p50, p99, p99.9 and max of one write in microseconds; how many
-// writes took over 1 ms and over 10 ms; for ours, the background checkpoints
-// and the times the background thread started the log over.
+// writes took over 1 ms and over 10 ms; for ours, the background checkpoints,
+// the times the background thread started the log over and its syncs of the
+// log between checkpoints.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -117,6 +118,7 @@ void BM_StoreWrite(benchmark::State& state) {
     });
     state.counters["checkpoints"] = static_cast<double>(store.checkpointsCompleted());
     state.counters["restarts"] = static_cast<double>(store.logRestarts());
+    state.counters["log_syncs"] = static_cast<double>(store.logSyncs());
     std::error_code ec;
     auto walBytes = std::filesystem::file_size(dir.path() + "/save.db-wal", ec);
     state.counters["wal_MiB"] = ec ? 0.0 : static_cast<double>(walBytes) / (1 << 20);

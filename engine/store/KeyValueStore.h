@@ -51,10 +51,8 @@ struct StoreOpenResult {
 
 struct StoreOptions {
     /// Log growth, in pages (4 KiB each), after which the background thread
-    /// copies the log back. Four times SQLite's own 1000: each copy ends with a
-    /// restart of the log, and a game write that meets a restart waits for its
-    /// sync, so fewer restarts mean fewer slow writes (the log peaks near 17 MiB).
-    int checkpointPages = 4000;
+    /// copies the log back: SQLite's own threshold, so the log stays near 4 MiB.
+    int checkpointPages = 1000;
 };
 
 class KeyValueStore {
@@ -92,10 +90,12 @@ public:
     /// report. False when not open.
     bool checkIntegrity(std::string* problem = nullptr);
 
-    /// Checkpoints finished by the background thread since open, and the times
-    /// it started the log over; for tests and benchmarks.
+    /// Checkpoints finished by the background thread since open, the times it
+    /// started the log over and the times it synced the log between
+    /// checkpoints; for tests and benchmarks.
     long checkpointsCompleted() const { return checkpointer_.completed(); }
     long logRestarts() const { return checkpointer_.restarts(); }
+    long logSyncs() const { return checkpointer_.syncs(); }
 
 private:
     struct Value {

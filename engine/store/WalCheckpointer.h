@@ -15,6 +15,13 @@
 // Under an endless stream of commits there is no such moment and the log grows
 // until the stream pauses.
 //
+// A checkpoint first syncs the log, and SQLite never syncs it before that in
+// WAL mode with synchronous=NORMAL, so the sync would write back everything
+// committed since the last one. While that runs, a game write into the log can
+// wait in the kernel for most of it: with 16 MiB between syncs, writes of 6 to
+// 14 ms were measured. So this thread also syncs the log each time it has grown
+// by a small step, keeping every sync short.
+//
 // Thread rule: start(), stop(), onCommit() and the destructor on the thread that
 // owns the database; the checkpoint thread touches only its own connection.
 #pragma once
@@ -42,7 +49,7 @@ public:
     bool start(const std::string& dbPath, int thresholdPages, std::string* error);
 
     /// Called after each commit with the log's size in pages. Cheap: an atomic
-    /// add, and a wake-up once per threshold.
+    /// add, and a wake-up once per sync step or threshold.
     void onCommit(int walPages);
 
     /// Waits for a running checkpoint to finish, then closes the connection.
@@ -52,11 +59,14 @@ public:
     long completed() const { return completed_.load(std::memory_order_relaxed); }
     /// Times this thread started the log over, for tests and benchmarks.
     long restarts() const { return restarts_.load(std::memory_order_relaxed); }
+    /// Syncs of the log between checkpoints, for tests and benchmarks.
+    long syncs() const { return syncs_.load(std::memory_order_relaxed); }
 
 private:
     void run();
-    void request();
+    void request(std::atomic<bool>& job);
     bool checkpoint();
+    void syncLog();
     enum class Restart { Done, Retry, GiveUp };
     Restart restartLog();
     Restart writeRestartFrame();
@@ -66,17 +76,21 @@ private:
     std::thread thread_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::atomic<bool> requested_{false};
+    std::atomic<bool> requested_{false};  // some job below is waiting
+    std::atomic<bool> checkpointAsked_{false};
+    std::atomic<bool> syncAsked_{false};
     bool stopping_ = false;
     std::atomic<long> commits_{0};
     std::atomic<long> completed_{0};
     std::atomic<long> restarts_{0};
+    std::atomic<long> syncs_{0};
     // Checkpoint thread only.
     int ownCommitPages_ = 0;
     bool failureReported_ = false;
     // Owner's thread only.
     int threshold_ = 1000;
     int askAt_ = 1000;
+    int syncAt_ = 0;
     int lastPages_ = 0;
 };
 

@@ -298,5 +298,24 @@ TEST(KeyValueStore, BackgroundThreadStartsTheLogOverAndLosesNothing) {
     EXPECT_TRUE(log.errors().empty());
 }
 
+TEST(KeyValueStore, BackgroundThreadSyncsTheGrowingLogBeforeAnyCheckpoint) {
+    ScratchDir dir;
+    LogCapture log;
+    StoreOptions options;
+    options.checkpointPages = 100000;  // out of reach: only the small syncs run
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(dir.path(), options).ok());
+    // Each commit adds at least one page to the log.
+    for (int i = 0; i < 400; ++i) store.setInt("item" + std::to_string(i % 20), i);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (store.logSyncs() == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_GT(store.logSyncs(), 0);
+    EXPECT_EQ(store.checkpointsCompleted(), 0);
+    EXPECT_EQ(store.getInt("item19"), 399);
+    EXPECT_TRUE(log.errors().empty());
+}
+
 }  // namespace
 }  // namespace sky
