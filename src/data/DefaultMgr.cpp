@@ -43,8 +43,9 @@ void DefaultMgr::check(const std::string& what) const {
             malformed += (malformed.empty() ? "" : ", ") + std::to_string(i);
             continue;
         }
+        // Quoted, so that an empty name given twice is told as well.
         std::string name(e["attritude"].GetString(), e["attritude"].GetStringLength());
-        if (!seen.insert(name).second) duplicates += (duplicates.empty() ? "" : ", ") + name;
+        if (!seen.insert(name).second) duplicates += (duplicates.empty() ? "\"" : ", \"") + name + "\"";
     }
     if (!malformed.empty())
         sky::logError(what + ": elements " + malformed +

@@ -48,6 +48,13 @@ TEST(DefaultMgr, FirstOfDuplicateNamesWinsAndIsToldOnce) {
     EXPECT_EQ(log.count(LogLevel::Warning, "level"), 1u);
 }
 
+TEST(DefaultMgr, AnEmptyNameGivenTwiceIsToldToo) {
+    LogCapture log;
+    DefaultMgr d(R"([{"attritude": "", "value": "1"}, {"attritude": "", "value": "2"}])");
+    EXPECT_EQ(d.getValue(""), "1");
+    EXPECT_EQ(log.count(LogLevel::Warning, "\"\""), 1u);
+}
+
 TEST(DefaultMgr, BadFilesReadAsEmptyAndAreToldOnce) {
     const char* cases[] = {
         "",                                                    // missing file
