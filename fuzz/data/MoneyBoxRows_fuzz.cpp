@@ -1,9 +1,9 @@
 // Any bytes as "config/MoneyBox.json", read the way the game starts: a bad
 // file, or one that is not a list, is told once; each row without a text "id"
 // and "limit" once. An id takes the capacity of its first complete row (plain
-// digits or scientific notation) and an unknown id keeps the last one. Whatever
-// the capacity, coins put into an empty box never fill it past the capacity
-// (nor below nothing), and its progress stays within 0 to 1.
+// digits or scientific notation, anything else 0) and an unknown id keeps the
+// last one. Whatever the capacity, coins put into an empty box never fill it
+// past the capacity (nor below nothing), and its progress stays within 0 to 1.
 #include <rapidjson/document.h>
 
 #include <cstddef>
@@ -16,10 +16,10 @@
 #include "JsonMeaning.h"
 #include "LogTally.h"
 #include "TempAssets.h"
+#include "battle/ConfigRead.h"
 #include "game/GameMgr.h"
 #include "reward/MoneyBoxMgr.h"
 #include "util/BigNum.h"
-#include "util/StringUtils.h"
 
 namespace {
 
@@ -70,9 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     first = &row;
         const BigNum before = box->getLimit();
         box->updateConfig(id);
-        const BigNum expected =
-            first ? BigNum(Ko::StringUtils::scienceNumToStringNum(fuzzdata::stringMember(*first, "limit").c_str()))
-                  : before;
+        const BigNum expected = first ? battle_config::readBigNum(*first, "limit") : before;
         FUZZ_CHECK(box->getLimit() == expected);
 
         box->clear();

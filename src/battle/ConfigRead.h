@@ -14,7 +14,8 @@ namespace battle_config {
 int readInt(const rapidjson::Value& row, const char* key);
 float readFloat(const rapidjson::Value& row, const char* key);
 std::string readString(const rapidjson::Value& row, const char* key);
-/// "2.5e3" reads as 2500; a text that is not a number reads as 0 (BigNum's rule).
+/// "2.5e3" reads as 2500; a missing or empty text, or one that is not a number,
+/// reads as 0.
 BigNum readBigNum(const rapidjson::Value& row, const char* key);
 
 }  // namespace battle_config

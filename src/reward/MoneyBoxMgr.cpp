@@ -4,6 +4,7 @@
 
 #include "base/Assert.h"
 #include "base/Log.h"
+#include "battle/ConfigRead.h"
 #include "data/ConfigFile.h"
 #include "data/User.h"
 #include "game/GameEvent.h"
@@ -11,7 +12,6 @@
 #include "game/GameSubject.h"
 #include "platform/BIEvent.h"
 #include "platform/SoundMgr.h"
-#include "util/StringUtils.h"
 
 namespace {
 const char* const kConfigFile = "MoneyBox.json";
@@ -60,7 +60,7 @@ void MoneyBoxMgr::updateConfig(const std::string& id) {
         if (!isText(row, m_idKey) || !isText(row, m_limitKey)) continue;
         const rapidjson::Value& rowId = row[m_idKey.c_str()];
         if (std::string(rowId.GetString(), rowId.GetStringLength()) != id) continue;
-        m_limit = BigNum(Ko::StringUtils::scienceNumToStringNum(row[m_limitKey.c_str()].GetString()));
+        m_limit = battle_config::readBigNum(row, m_limitKey.c_str());
         return;
     }
 }

@@ -165,4 +165,21 @@ TEST_F(CatalogueTest, TheShippedBattleDataHoldsItsRules) {
         EXPECT_EQ(ids.count(std::to_string(level)), 1u) << "the level table names obstacle set " << level;
 }
 
+TEST(ConfigRead, BigNumbersReadAsNumbersAndAnythingElseAsZero) {
+    const struct {
+        const char* row;
+        const char* expected;
+    } cases[] = {
+        {R"({"price": "2.5e3"})", "2500"}, {R"({"price": "1200"})", "1200"}, {R"({"price": ""})", "0"},
+        {R"({"price": ".0"})", "0"},       {R"({"price": "..."})", "0"},   {R"({"price": "abc"})", "0"},
+        {R"({"price": 300})", "0"},        {R"({})", "0"},                 {R"([1])", "0"},
+    };
+    for (const auto& c : cases) {
+        rapidjson::Document row;
+        row.Parse(c.row);
+        ASSERT_FALSE(row.HasParseError()) << c.row;
+        EXPECT_EQ(battle_config::readBigNum(row, "price").getValueStr(), c.expected) << c.row;
+    }
+}
+
 }  // namespace
