@@ -16,10 +16,10 @@
 #include "JsonMeaning.h"
 #include "LogTally.h"
 #include "TempAssets.h"
-#include "battle/ConfigRead.h"
 #include "game/GameMgr.h"
 #include "reward/MoneyBoxMgr.h"
 #include "util/BigNum.h"
+#include "util/StringUtils.h"
 
 namespace {
 
@@ -70,7 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     first = &row;
         const BigNum before = box->getLimit();
         box->updateConfig(id);
-        const BigNum expected = first ? battle_config::readBigNum(*first, "limit") : before;
+        // No digits at all, from an empty text or one like ".0", read as 0.
+        const std::string digits =
+            first ? Ko::StringUtils::scienceNumToStringNum(fuzzdata::stringMember(*first, "limit")) : "";
+        const BigNum expected = !first ? before : digits.empty() ? BigNum(0) : BigNum(digits);
         FUZZ_CHECK(box->getLimit() == expected);
 
         box->clear();
