@@ -17,10 +17,12 @@ namespace {
 // wait between frames.
 constexpr std::chrono::microseconds kQuietTime{1000};
 
-// Log growth, in pages, between syncs (256 KiB). With 1 MiB steps a sync still
-// held a game write for over a millisecond now and then; with these, none did
-// in 1.8 million benchmark writes, and the disk writes the same bytes either way.
+// Log growth, in pages, after which the log is synced at the next quiet moment
+// (256 KiB); the disk writes the same bytes either way. With no quiet moment for
+// four steps it is synced anyway: a sync that runs beside game writes slows
+// them a little, and over 1 MiB one now and then held a write for milliseconds.
 constexpr int kSyncStepPages = 64;
+constexpr int kStepsBeforeBusySync = 4;
 
 // Between checkpoints the thread runs as a batch thread: it still gets its fair
 // share of the processor, but waking it never preempts the game thread that
@@ -116,11 +118,14 @@ void WalCheckpointer::run() {
     setBatchPriority(true);
     // Set after a checkpoint: the log holds copied frames and waits to start over.
     bool pendingRestart = false;
+    // Set after a step of growth: the log waits for a sync in a quiet moment.
+    bool pendingSync = false;
+    int stepsWaiting = 0;  // steps of growth since the last sync
     for (;;) {
         std::unique_lock<std::mutex> lock(mutex_);
         auto woken = [this] { return requested_.load() || stopping_; };
         long seen = commits_.load(std::memory_order_relaxed);
-        if (pendingRestart) {
+        if (pendingRestart || pendingSync) {
             wake_.wait_for(lock, kQuietTime, woken);
         } else {
             wake_.wait(lock, woken);
@@ -131,13 +136,28 @@ void WalCheckpointer::run() {
             lock.unlock();
             if (checkpointAsked_.exchange(false)) {
                 syncAsked_ = false;
+                pendingSync = false;
+                stepsWaiting = 0;
                 pendingRestart = checkpoint() || pendingRestart;
             } else if (syncAsked_.exchange(false)) {
-                syncLog();
+                if (++stepsWaiting < kStepsBeforeBusySync) {
+                    pendingSync = true;
+                } else {
+                    syncLog();
+                    pendingSync = false;
+                    stepsWaiting = 0;
+                }
             }
         } else if (commits_.load(std::memory_order_relaxed) == seen) {
             lock.unlock();
-            pendingRestart = restartLog() == Restart::Retry;
+            // Starting the log over copies it back, which syncs it first.
+            if (pendingRestart) {
+                pendingRestart = restartLog() == Restart::Retry;
+            } else if (pendingSync) {
+                syncLog();
+            }
+            pendingSync = false;
+            stepsWaiting = 0;
         }
     }
 }

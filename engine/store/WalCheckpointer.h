@@ -20,7 +20,7 @@
 // committed since the last one. While that runs, a game write into the log can
 // wait in the kernel for most of it: with 16 MiB between syncs, writes of 6 to
 // 14 ms were measured. So this thread also syncs the log each time it has grown
-// by a small step, keeping every sync short.
+// by a small step, in the next quiet moment, keeping every sync short.
 //
 // Thread rule: start(), stop(), onCommit() and the destructor on the thread that
 // owns the database; the checkpoint thread touches only its own connection.
