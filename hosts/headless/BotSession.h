@@ -15,7 +15,7 @@
 #include "BotOptions.h"
 #include "HeadlessHost.h"
 #include "RunReport.h"
-#include "game/VexObserver.h"
+#include "event/VexObserver.h"
 
 namespace skybot {
 

@@ -5,8 +5,8 @@
 
 #include "battle/Turret.h"
 #include "battle/TurretFac.h"
-#include "game/GameEvent.h"
-#include "game/GameSubject.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
 
 namespace {
 bool removeFrom(std::vector<Turret*>& list, Turret* t) {

@@ -3,9 +3,9 @@
 #include "battle/Turret.h"
 #include "board/TowerFoot.h"
 #include "board/TowerFootMgr.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "game/GameMgr.h"
-#include "game/GameSubject.h"
+#include "event/GameSubject.h"
 #include "gift/GiftMgr.h"
 
 CellTurretMgr* CellTurretMgr::getInstance() {

@@ -1,8 +1,8 @@
 #include "buff/BuffKinds.h"
 
 #include "game/GameData.h"
-#include "game/GameEvent.h"
-#include "game/GameSubject.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
 
 namespace {
 void sendBool(int id, bool on) {

@@ -5,8 +5,8 @@
 #include "base/Assert.h"
 #include "base/Log.h"
 #include "data/DefaultMgr.h"
-#include "game/GameEvent.h"
-#include "game/GameSubject.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
 #include "store/KeyValueStore.h"
 #include "util/StringUtils.h"
 

@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "game/VexObserver.h"
+#include "event/VexObserver.h"
 #include "scene/Node.h"
 
 class ViewBase : public sky::Node, public VexObserver {

@@ -1,8 +1,8 @@
 #include "gift/HighGiftOpenLayer.h"
 
 #include "game/GameData.h"
-#include "game/GameEvent.h"
-#include "game/GameSubject.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
 #include "game/NodeUtils.h"
 #include "game/ViewMgr.h"
 #include "gift/GiftMgr.h"

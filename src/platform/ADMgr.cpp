@@ -1,7 +1,7 @@
 #include "platform/ADMgr.h"
 
-#include "game/GameEvent.h"
-#include "game/GameSubject.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
 #include "platform/BIEvent.h"
 #include "platform/PlatFormBridge.h"
 

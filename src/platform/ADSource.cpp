@@ -1,6 +1,6 @@
 #include "platform/ADSource.h"
 
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "game/GameMgr.h"
-#include "game/GameSubject.h"
+#include "event/GameSubject.h"
 #include "game/Toast.h"
 #include "platform/ADMgr.h"
 #include "platform/BIEvent.h"

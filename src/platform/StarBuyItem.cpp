@@ -6,9 +6,9 @@
 
 #include "game/GameColors.h"
 #include "game/GameData.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "game/GameMgr.h"
-#include "game/GameSubject.h"
+#include "event/GameSubject.h"
 #include "game/NodeUtils.h"
 #include "platform/ADMgr.h"
 #include "platform/BIEvent.h"

@@ -4,9 +4,9 @@
 
 #include "data/User.h"
 #include "game/GameData.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "game/GameMgr.h"
-#include "game/GameSubject.h"
+#include "event/GameSubject.h"
 #include "game/NodeUtils.h"
 #include "game/ViewMgr.h"
 #include "platform/SoundMgr.h"

@@ -5,9 +5,9 @@
 #include "base/Log.h"
 #include "battle/ConfigRead.h"
 #include "data/ConfigFile.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "game/GameMgr.h"
-#include "game/GameSubject.h"
+#include "event/GameSubject.h"
 #include "platform/BIEvent.h"
 #include "platform/PlatFormBridge.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "game/VexObserver.h"
+#include "event/VexObserver.h"
 #include "platform/StarIapInfo.h"
 
 class StarIapMgr : public VexObserver {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/GameData.h"
-#include "game/GameEvent.h"
-#include "game/GameSubject.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
 #include "game/MathUtils.h"
 #include "game/NodeUtils.h"
 #include "game/ViewMgr.h"

@@ -6,8 +6,8 @@
 
 #include "game/GameColors.h"
 #include "game/GameData.h"
-#include "game/GameEvent.h"
-#include "game/GameSubject.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
 #include "game/NodeUtils.h"
 #include "game/ViewMgr.h"
 #include "platform/ADMgr.h"

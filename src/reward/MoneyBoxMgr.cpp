@@ -7,9 +7,9 @@
 #include "battle/ConfigRead.h"
 #include "data/ConfigFile.h"
 #include "data/User.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "game/GameMgr.h"
-#include "game/GameSubject.h"
+#include "event/GameSubject.h"
 #include "platform/BIEvent.h"
 #include "platform/SoundMgr.h"
 

@@ -19,7 +19,7 @@
 
 #include <string>
 
-#include "game/VexObserver.h"
+#include "event/VexObserver.h"
 #include "util/BigNum.h"
 
 class MoneyBoxMgr : public VexObserver {

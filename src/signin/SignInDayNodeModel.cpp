@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/GameColors.h"
-#include "game/GameEvent.h"
-#include "game/GameSubject.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
 #include "game/NodeUtils.h"
 #include "scene/Action.h"
 #include "scene/Node.h"

@@ -7,7 +7,7 @@
 #include "battle/BattleStats.h"
 #include "data/User.h"
 #include "game/GameData.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 
 namespace {
 

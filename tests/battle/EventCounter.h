@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "game/GameSubject.h"
-#include "game/VexObserver.h"
+#include "event/GameSubject.h"
+#include "event/VexObserver.h"
 
 namespace skytest {
 

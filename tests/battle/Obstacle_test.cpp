@@ -6,7 +6,7 @@
 
 #include "BattleFixture.h"
 #include "EventCounter.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "scene/Sprite.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"

@@ -7,9 +7,9 @@
 #include "EventCounter.h"
 #include "battle/BattleStats.h"
 #include "game/GameData.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "game/GameMgr.h"
-#include "game/GameSubject.h"
+#include "event/GameSubject.h"
 
 namespace {
 

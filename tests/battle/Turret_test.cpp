@@ -8,7 +8,7 @@
 #include "battle/BattleStats.h"
 #include "battle/TurretFac.h"
 #include "game/GameData.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "scene/Sprite.h"
 
 namespace {

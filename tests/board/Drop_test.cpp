@@ -8,9 +8,9 @@
 
 #include "BoardFixture.h"
 #include "battle/BattleStats.h"
-#include "game/GameEvent.h"
-#include "game/GameSubject.h"
-#include "game/VexObserver.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
+#include "event/VexObserver.h"
 #include "game/ViewBase.h"
 #include "game/ViewMgr.h"
 

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "BoardFixture.h"
-#include "game/GameEvent.h"
-#include "game/GameSubject.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
 #include "game/HudLayer.h"
 #include "game/LayerLibrary.h"
 #include "game/ViewMgr.h"

@@ -7,9 +7,9 @@
 
 #include "../progress/ProgressGame.h"
 #include "buff/BuffMgr.h"
-#include "game/GameEvent.h"
-#include "game/GameSubject.h"
-#include "game/VexObserver.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
+#include "event/VexObserver.h"
 
 namespace skytest {
 

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "game/GameSubject.h"
-#include "game/VexObserver.h"
+#include "event/GameSubject.h"
+#include "event/VexObserver.h"
 
 namespace skytest {
 

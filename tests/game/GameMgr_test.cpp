@@ -4,7 +4,7 @@
 
 #include "EventRecorder.h"
 #include "GameFlowFixture.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "scene/Action.h"
 
 namespace {

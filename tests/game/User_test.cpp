@@ -8,7 +8,7 @@
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "data/DefaultMgr.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "store/KeyValueStore.h"
 
 namespace {

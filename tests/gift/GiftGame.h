@@ -14,7 +14,7 @@
 #include "board/TowerFoot.h"
 #include "board/TowerFootMgr.h"
 #include "game/GameMgr.h"
-#include "game/GameSubject.h"
+#include "event/GameSubject.h"
 #include "game/HudLayer.h"
 #include "game/LayerLibrary.h"
 #include "gift/GiftBox.h"

@@ -6,7 +6,7 @@
 
 #include "GiftGame.h"
 #include "board/CellTurretMgr.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "game/ViewMgr.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "GiftGame.h"
 #include "buff/BuffMgr.h"
 #include "data/User.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "game/ViewMgr.h"
 #include "scene/Director.h"
 

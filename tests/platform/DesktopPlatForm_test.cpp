@@ -7,7 +7,7 @@
 #include "../game/EventRecorder.h"
 #include "DesktopFixture.h"
 #include "LogCapture.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "platform/desktop/HostThread.h"
 #include "platform/desktop/VideoOverlay.h"
 #include "ui/Button.h"

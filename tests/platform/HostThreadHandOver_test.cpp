@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "RecordingPlatform.h"
-#include "game/GameEvent.h"
-#include "game/GameSubject.h"
-#include "game/VexObserver.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
+#include "event/VexObserver.h"
 #include "platform/ADMgr.h"
 #include "platform/PlatFormBridge.h"
 #include "platform/desktop/DesktopPlatForm.h"

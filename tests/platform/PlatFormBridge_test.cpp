@@ -7,7 +7,7 @@
 
 #include "../game/EventRecorder.h"
 #include "PlatformFixture.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "platform/ADMgr.h"
 #include "platform/CreditedOrders.h"
 #include "platform/IAPBridge.h"

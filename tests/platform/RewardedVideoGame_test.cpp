@@ -10,7 +10,7 @@
 #include "../game/EventRecorder.h"
 #include "GameHarness.h"
 #include "data/User.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "platform/ADMgr.h"
 #include "platform/PlatFormBridge.h"
 #include "platform/desktop/DesktopPlatForm.h"

@@ -11,7 +11,7 @@
 #include "ProgressGame.h"
 #include "battle/ObstacleFac.h"
 #include "game/GameData.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "game/GameMgr.h"
 #include "progress/LevelUpgradeTipMgr.h"
 #include "util/StringUtils.h"

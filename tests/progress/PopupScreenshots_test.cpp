@@ -5,9 +5,9 @@
 
 
 #include "ProgressGame.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "game/GameMgr.h"
-#include "game/GameSubject.h"
+#include "event/GameSubject.h"
 #include "scene/Director.h"
 #include "SceneShot.h"
 

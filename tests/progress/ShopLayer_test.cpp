@@ -10,8 +10,8 @@
 
 #include "ProgressGame.h"
 #include "game/GameData.h"
-#include "game/GameEvent.h"
-#include "game/GameSubject.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
 #include "platform/ADMgr.h"
 #include "progress/ShopFlighetModel.h"
 #include "progress/ShopLayer.h"

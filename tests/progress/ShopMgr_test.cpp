@@ -9,7 +9,7 @@
 #include "../game/EventRecorder.h"
 #include "LogCapture.h"
 #include "ProgressGame.h"
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 #include "game/GameMgr.h"
 #include "game/ViewMgr.h"
 #include "ui/Text.h"

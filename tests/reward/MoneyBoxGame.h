@@ -7,9 +7,9 @@
 #include "../platform/RecordingAudio.h"
 #include "../progress/ProgressGame.h"
 #include "audio/Audio.h"
-#include "game/GameEvent.h"
-#include "game/GameSubject.h"
-#include "game/VexObserver.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
+#include "event/VexObserver.h"
 #include "reward/MoneyBoxMgr.h"
 #include "util/BigNum.h"
 

@@ -6,8 +6,8 @@
 
 #include "OffLineGame.h"
 #include "game/GameData.h"
-#include "game/GameEvent.h"
-#include "game/GameSubject.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
 #include "platform/ADMgr.h"
 #include "scene/Node.h"
 #include "ui/Text.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "game/GameEvent.h"
-#include "game/GameSubject.h"
-#include "game/VexObserver.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
+#include "event/VexObserver.h"
 #include "platform/ADMgr.h"
 #include "platform/android/HostActivity.h"
 #include "scene/Director.h"

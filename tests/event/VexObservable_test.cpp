@@ -1,4 +1,4 @@
-#include "game/VexObservable.h"
+#include "event/VexObservable.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "base/Assert.h"
-#include "game/GameEvent.h"
-#include "game/GameSubject.h"
-#include "game/VexObserver.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
+#include "event/VexObserver.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 
 const char* gameEventName(int id) {
     // No default: the compiler then flags an enumerator left out here, and a

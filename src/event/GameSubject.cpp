@@ -1,4 +1,4 @@
-#include "game/GameSubject.h"
+#include "event/GameSubject.h"
 
 VexObservable* GameSubject::getInstance() {
     static VexObservable* const instance = new VexObservable();

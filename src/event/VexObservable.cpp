@@ -1,9 +1,9 @@
-#include "game/VexObservable.h"
+#include "event/VexObservable.h"
 
 #include <algorithm>
 
 #include "base/Assert.h"
-#include "game/VexObserver.h"
+#include "event/VexObserver.h"
 
 // Marks a list as being walked for the lifetime of one notify, and tidies it when
 // the outermost walk of that list is over (also if an observer throws).

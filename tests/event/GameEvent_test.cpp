@@ -1,4 +1,4 @@
-#include "game/GameEvent.h"
+#include "event/GameEvent.h"
 
 #include <gtest/gtest.h>
 

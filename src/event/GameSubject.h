@@ -5,7 +5,7 @@
 // game thread before they are sent).
 #pragma once
 
-#include "game/VexObservable.h"
+#include "event/VexObservable.h"
 
 class GameSubject {
 public:

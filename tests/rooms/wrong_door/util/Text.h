@@ -1,0 +1,3 @@
+#pragma once
+#include "util/Other.h"
+#include "data/Record.h"
