@@ -261,7 +261,9 @@ void HudLayer::onNotify(void*, int id, void* data) {
         case GameEvent::ExpChanged: updateExp(); break;
         case GameEvent::ShopTurretContentChanged: updateShorcutPurchase(); break;
         case GameEvent::TurretPurchased: placeBoughtTurret(); break;
-        case GameEvent::LevelChanged: showLevelChangeAnim(); break;
+        case GameEvent::LevelChanged:
+            showUpgradeAnim();
+            break;
         case GameEvent::StarChanged: updateStar(); break;
         default: break;
     }
@@ -389,7 +391,7 @@ void HudLayer::checkWarningLine() {
 }
 
 void HudLayer::warningLineCheckCallBack() {
-    const float lineY = m_lines[1] ? worldPositionOf(m_lines[1]).y : 0.f;
+    const float lineY = getPhysicsLinePos(1).y;
     const std::vector<Obstacle*> obstacles = ObstacleMgr::getIntance()->getBattleObstacles();
     for (const Obstacle* obstacle : obstacles)
         if (worldPositionOf(obstacle).y < lineY + obstacle->getObstacleHeight()) return;  // still in danger
@@ -436,7 +438,7 @@ void HudLayer::addObstacleDeadAnim(sky::Vec2 point, int imageIndex) {
                                     sky::RemoveSelf()));
 }
 
-void HudLayer::showLevelChangeAnim() {
+void HudLayer::showUpgradeAnim() {
     if (!m_animLayout || !m_levelBadge) {
         updateLevel();
         return;
@@ -462,6 +464,11 @@ void HudLayer::showLevelChangeAnim() {
 // ----------------------------------------------------------------- geometry
 
 const sky::Node* HudLayer::getPhysicsLine(int which) const { return m_lines[which == 0 ? 0 : which == 1 ? 1 : 2]; }
+
+sky::Vec2 HudLayer::getPhysicsLinePos(int which) const {
+    const sky::Node* marker = getPhysicsLine(which);
+    return marker ? worldPositionOf(marker) : sky::Vec2{};
+}
 
 sky::Button* HudLayer::getUFO() const {
     const sky::Node* ufo = getChildByName("ufo");

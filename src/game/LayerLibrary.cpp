@@ -58,3 +58,7 @@ PhysicsLayer* LayerLibrary::getPhysicsLayer() {
 HudLayer* LayerLibrary::getHudLayer() {
     return dynamic_cast<HudLayer*>(ViewMgr::getInstance()->getViewFromCache(HudView));
 }
+
+MergeSpeedLayer* LayerLibrary::getMergeSpeedLayer() {
+    return dynamic_cast<MergeSpeedLayer*>(ViewMgr::getInstance()->getViewFromCache(MergeSpeedView));
+}
