@@ -12,6 +12,7 @@
 #include "buff/BuffMgr.h"
 #include "game/GameData.h"
 #include "game/GameMgr.h"
+#include "game/ViewMgr.h"
 #include "scene/Sprite.h"
 
 namespace {
@@ -89,6 +90,35 @@ TEST_F(MergeEffectTest, AResultMovedDuringItsEffectShowsWhereItLandsOnce) {
                   1u);
         EXPECT_FALSE(AutoMergeMgr::getInstance()->isBusy()) << "the next automatic merge is not held back";
     }
+}
+
+TEST_F(MergeEffectTest, AResultWaitingForItsUnlockShowsWhenADropSwapsItAway) {
+    // The finger already carries a turret when an automatic merge unlocks a level.
+    game->user().setUnLockTowerTopLevel(2);
+    setBoard({{7, 2}, {12, 2}, {9, 5}});
+    Turret* carried = slot(9)->getTurret();
+    touch(sky::TouchPhase::Began, at(9));
+    BuffMgr::getIntance()->addBuff(BuffMgr::AUTOMERGEBUFF, -1);
+    game->stepSeconds(0.5);
+    ASSERT_EQ(game->topViewId(), TurretUpgradeView);
+    ASSERT_EQ(levelAt(7), 3);
+    Turret* merged = slot(7)->getTurret();
+    ASSERT_TRUE(slot(7)->hasDeferredMerge());
+    EXPECT_FALSE(merged->isVisible()) << "its effect waits for the popup";
+
+    touch(sky::TouchPhase::Moved, at(7));
+    touch(sky::TouchPhase::Ended, at(7));  // a swap: the result goes to slot 9
+    ASSERT_EQ(slot(9)->getTurret(), merged);
+    ASSERT_EQ(slot(7)->getTurret(), carried);
+    EXPECT_TRUE(merged->isVisible());
+    EXPECT_FALSE(slot(7)->hasDeferredMerge()) << "the effect ended with the result's leaving";
+
+    game->backKey();  // the popup closes: no effect is left to play over the other turret
+    game->stepSeconds(1.5);
+    EXPECT_TRUE(merged->isVisible());
+    EXPECT_TRUE(carried->isVisible());
+    EXPECT_EQ(aircraftCopiesIn(slot(7)), 0);
+    EXPECT_EQ(aircraftCopiesIn(slot(9)), 0);
 }
 
 TEST_F(MergeEffectTest, TheMergeSoundPlaysWithTheEffectAfterTheUnlockPopup) {
