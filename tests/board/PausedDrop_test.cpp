@@ -100,6 +100,32 @@ TEST_F(PausedDropTest, ATurretDroppedOnTheFrontRowUnderAPopupThatOpenedMidDragWa
     }
 }
 
+TEST_F(PausedDropTest, ASwapOnTheFrontRowUnderAPopupKeepsBothTurretsWaiting) {
+    // Turret 1 stood on the front row when the popup paused it; turret 3 is
+    // carried from another front slot and dropped on it, so both change slots.
+    game->user().setLevel(2);
+    setBoard({{1, 1}, {3, 2}});
+    touch(sky::TouchPhase::Began, at(3));
+    for (int i = 0; i < 3; ++i) GameMgr::getInstance()->gameOver();
+    game->stepSeconds(kPopupSettle);
+    ASSERT_EQ(game->topViewId(), LevelUpgradeTipView);
+    Turret* standing = slot(1)->getTurret();
+    touch(sky::TouchPhase::Moved, at(1));
+    touch(sky::TouchPhase::Ended, at(1));
+    ASSERT_EQ(slot(3)->getTurret(), standing) << "swapped";
+    ASSERT_EQ(levelAt(1), 2);
+
+    obstacleInBattle({at(2).x, 1300.f});
+    TurretMgr::getInstance()->obstacleIntoBattleArea();
+    const uint64_t before = shots();
+    game->stepSeconds(2.0);
+    EXPECT_EQ(shots(), before) << "moving a paused turret does not wake it";
+
+    game->backKey();
+    game->stepSeconds(kPopupSettle + 2.0);
+    EXPECT_GE(shots(), before + 2) << "both fight once the popup has closed";
+}
+
 TEST_F(PausedDropTest, ACancelledSaleOfAFrontRowTurretWaitsForThePopupToClose) {
     // The popup takes 0.3 s to leave: the fastest turret, sped up, would fire in that time.
     BuffMgr::getIntance()->addBuff(BuffMgr::SPEEDUPBUFF, -1);
