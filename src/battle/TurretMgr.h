@@ -50,7 +50,6 @@ public:
     /// any put there before resume(). Turrets on idle slots are never held.
     void pause();
     void resume();
-    bool isPaused() const { return m_paused; }
     /// At game over, after the obstacles were cleared.
     void stopAllTurretsWhenObstacleClear();
 
