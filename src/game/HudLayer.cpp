@@ -190,23 +190,45 @@ void HudLayer::addBtnListener() {
             [](sky::Widget*) { ShopMgr::getInstance()->userBuyTurret(ShopMgr::getInstance()->getBestLevel()); });
     const struct {
         const char* button;
-        int view;
-    } opens[] = {{"gradeBtn", LevelUpgradeTipView},
-                 {"progressBtn", LevelUpgradeTipView},
-                 {"moneyBoxBtn", MoneyBoxView},
-                 {"setBtn", SetView},
-                 {"plusBtn", StarBuyView},
-                 {"storeBtn", ShopView},
-                 {"debugBtn", DebugView}};
-    for (const auto& open : opens) {
-        sky::Button* button = NodeUtils::getButtonFromNode(getCsbNode(), open.button);
+        void (HudLayer::*callBack)();
+    } buttons[] = {
+        {"gradeBtn", &HudLayer::upgradeBtnCallBack},     {"progressBtn", &HudLayer::progressBtnCallBack},
+        {"moneyBoxBtn", &HudLayer::moneyBoxBtnCallBack}, {"setBtn", &HudLayer::setBtnCallBack},
+        {"plusBtn", &HudLayer::starPlusBtnCallBack},     {"storeBtn", &HudLayer::storeBtnCallBack},
+        {"debugBtn", &HudLayer::debugBtnCallBack}};
+    for (const auto& entry : buttons) {
+        sky::Button* button = NodeUtils::getButtonFromNode(getCsbNode(), entry.button);
         if (!button) continue;
-        const int view = open.view;
-        button->setClickListener([view](sky::Widget*) {
-            SoundMgr::playBtnClick();
-            ViewMgr::getInstance()->addView(view);
-        });
+        const auto callBack = entry.callBack;
+        button->setClickListener([this, callBack](sky::Widget*) { (this->*callBack)(); });
     }
+}
+
+void HudLayer::openViewWithClick(int view) {
+    SoundMgr::playBtnClick();
+    ViewMgr::getInstance()->addView(view);
+}
+
+void HudLayer::upgradeBtnCallBack() {
+    openViewWithClick(LevelUpgradeTipView);
+}
+void HudLayer::progressBtnCallBack() {
+    openViewWithClick(LevelUpgradeTipView);
+}
+void HudLayer::moneyBoxBtnCallBack() {
+    openViewWithClick(MoneyBoxView);
+}
+void HudLayer::setBtnCallBack() {
+    openViewWithClick(SetView);
+}
+void HudLayer::starPlusBtnCallBack() {
+    openViewWithClick(StarBuyView);
+}
+void HudLayer::storeBtnCallBack() {
+    openViewWithClick(ShopView);
+}
+void HudLayer::debugBtnCallBack() {
+    openViewWithClick(DebugView);
 }
 
 // ------------------------------------------------------------------- events

@@ -73,6 +73,15 @@ private:
     void initLevelModel();
     void addTowerFoot();
     void addBtnListener();
+    // The buttons that open a view, each with the click sound.
+    void upgradeBtnCallBack();
+    void progressBtnCallBack();
+    void moneyBoxBtnCallBack();
+    void setBtnCallBack();
+    void starPlusBtnCallBack();
+    void storeBtnCallBack();
+    void debugBtnCallBack();
+    void openViewWithClick(int view);
     void addObserver();
     void remObserver();
 
