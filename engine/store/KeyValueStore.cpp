@@ -324,6 +324,7 @@ void KeyValueStore::setString(const std::string& key, const std::string& value) 
 
 void KeyValueStore::write(const std::string& key, Value value) {
     assertGameThread();
+    ++setsMade_;
     if (!db_) {
         if (!memoryOnlyReported_) {
             logError("the save is not open: progress from now on is kept in memory only");

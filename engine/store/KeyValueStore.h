@@ -108,6 +108,8 @@ public:
     /// before the batch commits). 0 turns it off. Never used by the game.
     static constexpr int kStoppedExitCode = 86;
     void stopProcessAfterWrites(long writes);
+    /// Sets made since the store was created, batched or not; for tests.
+    long setsMade() const { return setsMade_; }
 
     /// Runs SQLite's full integrity check; on a problem, `problem` gets its
     /// report. False when not open.
@@ -148,6 +150,7 @@ private:
     std::unordered_set<std::string> unsaved_;
     int batchDepth_ = 0;
     long stopAfterWrites_ = 0;
+    long setsMade_ = 0;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     detail::SaveLock lock_;

@@ -34,6 +34,8 @@
 #include "scene/Node.h"
 #include "scene/Scene.h"
 #include "signin/DaySignInMgr.h"
+#include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 GameMgr* GameMgr::getInstance() {
     static GameMgr* const instance = new GameMgr();
@@ -98,6 +100,7 @@ void GameMgr::backingOut() {
         sky::RefPtr<Turret> turret = TurretMgr::getInstance()->creaTurret(saved[i]);
         if (turret) slots[i]->addItem(turret.get(), false);
     }
+    ShopMgr::getInstance()->placeOwedTurret();
 }
 
 void GameMgr::gameStart() {
@@ -227,6 +230,7 @@ void GameMgr::settleSignInReward() {
 }
 
 void GameMgr::settleObstacleReward(const ObstacleInfo& info) {
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // experience, coins and star of one kill
     LevelMgr::getInstance()->addExp(info.exp);
     addCoin(calculateCoin(info.rewardCoin));
     if (info.isStar) addStar(1);

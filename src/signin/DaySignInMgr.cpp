@@ -11,6 +11,7 @@
 #include "game/GameMgr.h"
 #include "signin/SignInRecord.h"
 #include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 DaySignInMgr* DaySignInMgr::getInstance() {
     static DaySignInMgr* const instance = new DaySignInMgr();
@@ -82,6 +83,7 @@ void DaySignInMgr::userGetRewardByAD() {
 // the payment sets off can claim again.
 void DaySignInMgr::claim(int multiple) {
     if (!isSignIn()) return;
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // date, week and stars together
     m_chosenMul = multiple;
     signIn();
     m_weekCount = m_dayIndex;
