@@ -1,5 +1,7 @@
 #include "game/GameMgr.h"
 
+#include <cstdint>
+
 #include "base/Assert.h"
 #include "battle/BulletFac.h"
 #include "battle/BulletPool.h"
@@ -198,7 +200,11 @@ void GameMgr::deductCoin(const BigNum& x) {
     m_user->setCoin(rest > 0 ? rest : BigNum(0));
 }
 
-void GameMgr::addStar(int n) { m_user->setStarCount(m_user->getStarCount() + n); }
+// Saturates: a count already at the top of 64 bits stays there.
+void GameMgr::addStar(int n) {
+    const int64_t star = m_user->getStarCount();
+    m_user->setStarCount(n > 0 && star > INT64_MAX - n ? INT64_MAX : star + n);
+}
 
 void GameMgr::deductStar(int n) {
     const int64_t rest = m_user->getStarCount() - n;

@@ -42,6 +42,7 @@ LevelMgr* LevelMgr::getInstance() {
 void LevelMgr::init() {
     readConfigFile("Level.json", m_doc);
     readConfig();
+    user().limitCurExepressValue(m_curInfo.upgradeExp);
 }
 
 void LevelMgr::initFromText(const std::string& jsonText) {

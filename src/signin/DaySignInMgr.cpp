@@ -44,7 +44,12 @@ Ko::DATE DaySignInMgr::readLastDate() const {
 }
 
 int DaySignInMgr::getLastSignInWeek() const {
-    return sky::KeyValueStore::shared().getInt(WEEKKEY, 0);
+    const int week = sky::KeyValueStore::shared().getInt(WEEKKEY, 0);
+    if (week >= 0 && week <= DAYS) return week;
+    const int sound = std::clamp(week, 0, DAYS);
+    sky::logError(std::string("saved \"") + WEEKKEY + "\" " + std::to_string(week) + " is outside 0 to " +
+                  std::to_string(DAYS) + "; it reads as " + std::to_string(sound));
+    return sound;
 }
 
 void DaySignInMgr::calculateSignInWeek() {
