@@ -233,11 +233,7 @@ KeyValueStore::Attempt KeyValueStore::attemptOpen(const std::string& path, Store
     rc = queryText(db_, "PRAGMA journal_mode = WAL", &text);
     if (rc != SQLITE_OK) return fail(rc, "cannot switch " + path + " to WAL");
     if (text != "wal") return fail(SQLITE_CANTOPEN, "cannot use " + path, "no write-ahead log here");
-    rc = sqlite3_exec(db_,
-                      ("PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = " +
-                       std::to_string(detail::WalCheckpointer::kLogSizeLimitBytes))
-                          .c_str(),
-                      nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "cannot configure " + path);
     // Our hook replaces the automatic checkpoint: commits only hand it on.
     sqlite3_wal_autocheckpoint(db_, 0);
