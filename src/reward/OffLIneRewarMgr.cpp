@@ -8,6 +8,7 @@
 #include "game/GameMgr.h"
 #include "platform/BIEvent.h"
 #include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 OffLIneRewarMgr* OffLIneRewarMgr::getInstance() {
     static OffLIneRewarMgr* const instance = new OffLIneRewarMgr();
@@ -76,6 +77,7 @@ void OffLIneRewarMgr::lookUpPerMinuteReward() {
 
 void OffLIneRewarMgr::userGetRewardByAD() {
     if (!m_pending) return;
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // the coins with the new stamp
     m_chosenMul = VIDEOMUL;
     GameMgr::getInstance()->settleOfflineReward();
     endOffer();
@@ -85,6 +87,7 @@ void OffLIneRewarMgr::userGetRewardByStar() {
     if (!m_pending) return;
     const User* user = GameMgr::getInstance()->getUser();
     if (!user || user->getStarCount() < STARCOST) return;
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // stars, coins and the new stamp
     m_chosenMul = STARMUL;
     GameMgr::getInstance()->deductStar(STARCOST);
     GameMgr::getInstance()->settleOfflineReward();

@@ -11,6 +11,7 @@
 #include "game/GameMgr.h"
 #include "signin/SignInRecord.h"
 #include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 DaySignInMgr* DaySignInMgr::getInstance() {
     static DaySignInMgr* const instance = new DaySignInMgr();
@@ -43,7 +44,12 @@ Ko::DATE DaySignInMgr::readLastDate() const {
 }
 
 int DaySignInMgr::getLastSignInWeek() const {
-    return sky::KeyValueStore::shared().getInt(WEEKKEY, 0);
+    const int week = sky::KeyValueStore::shared().getInt(WEEKKEY, 0);
+    if (week >= 0 && week <= DAYS) return week;
+    const int sound = std::clamp(week, 0, DAYS);
+    sky::logError(std::string("saved \"") + WEEKKEY + "\" " + std::to_string(week) + " is outside 0 to " +
+                  std::to_string(DAYS) + "; it reads as " + std::to_string(sound));
+    return sound;
 }
 
 void DaySignInMgr::calculateSignInWeek() {
@@ -82,6 +88,7 @@ void DaySignInMgr::userGetRewardByAD() {
 // the payment sets off can claim again.
 void DaySignInMgr::claim(int multiple) {
     if (!isSignIn()) return;
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // date, week and stars together
     m_chosenMul = multiple;
     signIn();
     m_weekCount = m_dayIndex;
