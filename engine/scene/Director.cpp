@@ -10,7 +10,8 @@ Director& Director::instance() {
     return *director;
 }
 
-Director::Director() : m_scheduler(std::make_unique<Scheduler>()), m_actions(std::make_unique<ActionManager>()) {}
+Director::Director()
+    : m_scheduler(std::make_unique<Scheduler>()), m_actions(std::make_unique<ActionManager>()) {}
 
 void Director::runScene(const RefPtr<Scene>& scene) {
     if (m_scene == scene) return;
@@ -30,24 +31,46 @@ void Director::setDesignSize(Size design) {
     m_design = design;
 }
 
-float Director::getFrameScale() const { return m_frame.width / m_design.width; }
+float Director::getFrameScale() const {
+    return m_frame.width / m_design.width;
+}
 
-Size Director::getVisibleSize() const { return {m_design.width, m_frame.height / getFrameScale()}; }
+Size Director::getVisibleSize() const {
+    return {m_design.width, m_frame.height / getFrameScale()};
+}
 
 Vec2 Director::frameToDesign(Vec2 p) const {
     float s = getFrameScale();
     return {p.x / s, (m_frame.height - p.y) / s};
 }
 
-void Director::queueTouch(TouchEvent touch) { m_touches.push_back(touch); }
+void Director::queueTouch(TouchEvent touch) {
+    m_touches.push_back(touch);
+}
 
 void Director::setTouchHandler(std::function<void(const TouchEvent&)> handler) {
     m_touchHandler = std::move(handler);
 }
 
-void Director::queueBackKey() { ++m_backKeys; }
+void Director::queueBackKey() {
+    ++m_backKeys;
+}
 
-void Director::setBackKeyHandler(std::function<void()> handler) { m_backHandler = std::move(handler); }
+void Director::setBackKeyHandler(std::function<void()> handler) {
+    m_backHandler = std::move(handler);
+}
+
+void Director::setBackKeyTaker(const void* owner, std::function<void()> taker) {
+    SKY_ASSERT(owner, "a back key taker needs an owner to clear it");
+    m_backTakerOwner = owner;
+    m_backTaker = std::move(taker);
+}
+
+void Director::clearBackKeyTaker(const void* owner) {
+    if (owner != m_backTakerOwner) return;
+    m_backTakerOwner = nullptr;
+    m_backTaker = nullptr;
+}
 
 void Director::step(float dt) {
     m_lastDelta = dt;
@@ -57,8 +80,14 @@ void Director::step(float dt) {
     touches.swap(m_touches);
     for (const TouchEvent& t : touches)
         if (m_touchHandler) m_touchHandler(t);
-    for (int keys = m_backKeys; keys > 0; --keys)
-        if (m_backHandler) m_backHandler();
+    for (int keys = m_backKeys; keys > 0; --keys) {
+        if (m_backTakerOwner) {
+            std::function<void()> take = m_backTaker;  // the taker may clear itself
+            if (take) take();
+        } else if (m_backHandler) {
+            m_backHandler();
+        }
+    }
     m_backKeys = 0;
 
     if (!m_paused) {
@@ -86,6 +115,8 @@ void Director::reset() {
     m_backKeys = 0;
     m_touchHandler = nullptr;
     m_backHandler = nullptr;
+    m_backTakerOwner = nullptr;
+    m_backTaker = nullptr;
     m_renderer = nullptr;
     m_scheduler = std::make_unique<Scheduler>();
     m_actions = std::make_unique<ActionManager>();

@@ -2,12 +2,13 @@
 
 #include "buff/BuffMgr.h"
 #include "buff/BuffTimer.h"
+#include "data/TextData.h"
 #include "data/User.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
 #include "game/GameColors.h"
 #include "game/GameData.h"
-#include "event/GameEvent.h"
 #include "game/GameMgr.h"
-#include "event/GameSubject.h"
 #include "game/NodeUtils.h"
 #include "game/ViewMgr.h"
 #include "platform/ADMgr.h"
@@ -19,10 +20,10 @@
 #include "ui/Text.h"
 
 namespace {
-constexpr int kEvents[] = {GameEvent::MergeSpeedAdDone,  GameEvent::MergeSpeedAdFailed,
-                           GameEvent::OpenAutoMergePage, GameEvent::OpenSpeedUpPage,
+constexpr int kEvents[] = {GameEvent::MergeSpeedAdDone,   GameEvent::MergeSpeedAdFailed,
+                           GameEvent::OpenAutoMergePage,  GameEvent::OpenSpeedUpPage,
                            GameEvent::SpeedUpTimeChanged, GameEvent::AutoMergeTimeChanged,
-                           GameEvent::FullPageOpened,    GameEvent::FullPageClosed};
+                           GameEvent::FullPageOpened,     GameEvent::FullPageClosed};
 constexpr int kSecondsPerCell = 300;
 constexpr int kAdType = 2;  // analytics: a video of a buff popup
 constexpr int kAdNotReady = 1;
@@ -37,6 +38,9 @@ bool MergeSpeedLayer::init() {
         return false;
     sky::Node* root = getCsbNode();
     m_videoBtn = NodeUtils::getButtonFromNode(root, "watchVideoBtn");
+    m_starBtn = NodeUtils::getButtonFromNode(root, "buyStarBtn");
+    m_desText = NodeUtils::getTextFromNode(root, "desText");
+    if (m_desText) m_desOffer = m_desText->getString();
     m_tipBg = NodeUtils::getNodeFromNode(root, "tipBg");
     m_titleText = NodeUtils::getTextFromNode(root, "titleText");
     addBtnListener();
@@ -84,33 +88,62 @@ int MergeSpeedLayer::adTrigger() const {
 
 void MergeSpeedLayer::onNotify(void*, int id, void* data) {
     switch (id) {
-        case GameEvent::OpenSpeedUpPage: showPage(SPEEDUPMODE); break;
-        case GameEvent::OpenAutoMergePage: showPage(AUTOMERGEMODE); break;
-        case GameEvent::MergeSpeedAdDone: adPlayComplete(); break;
-        case GameEvent::MergeSpeedAdFailed: adPlayError(); break;
+        case GameEvent::OpenSpeedUpPage:
+            showPage(SPEEDUPMODE);
+            break;
+        case GameEvent::OpenAutoMergePage:
+            showPage(AUTOMERGEMODE);
+            break;
+        case GameEvent::MergeSpeedAdDone:
+            adPlayComplete();
+            break;
+        case GameEvent::MergeSpeedAdFailed:
+            adPlayError();
+            break;
         case GameEvent::SpeedUpTimeChanged:
             if (m_mode != SPEEDUPMODE) break;
             if (m_gauge) m_gauge->showTime(*static_cast<float*>(data));
             SoundMgr::playSpeedUpAddTime();
+            showFull();
             break;
         case GameEvent::AutoMergeTimeChanged:
             if (m_mode != AUTOMERGEMODE) break;
             if (m_gauge) m_gauge->showTime(*static_cast<float*>(data));
             SoundMgr::playAutoMergetAddTime();
+            showFull();
             break;
-        case GameEvent::FullPageOpened: setVisible(false); break;
-        case GameEvent::FullPageClosed: setVisible(true); break;
-        default: break;
+        case GameEvent::FullPageOpened:
+            setVisible(false);
+            break;
+        case GameEvent::FullPageClosed:
+            setVisible(true);
+            break;
+        default:
+            break;
     }
 }
 
 void MergeSpeedLayer::showPage(int mode) {
     m_mode = mode;
     if (m_titleText) m_titleText->setString(mode == SPEEDUPMODE ? "Speed x2" : "Auto Merge");
+    showFull();
     if (!m_gauge) return;
     m_gauge->updateFlag(icon(mode));
     m_gauge->timerUpdate(0, 0);
     m_gauge->showTime(BuffMgr::getIntance()->getBuffLeftTime(buffName()));
+}
+
+// Less than a second short of the cap counts as full: a purchase would add
+// almost nothing for its whole price.
+bool MergeSpeedLayer::isBuffFull() const {
+    return BuffMgr::getIntance()->getBuffLeftTime(buffName()) + 1.f > BuffBase::MAXTIME;
+}
+
+void MergeSpeedLayer::showFull() {
+    const bool full = isBuffFull();
+    if (m_starBtn) m_starBtn->setEnabled(!full);
+    if (m_videoBtn) m_videoBtn->setEnabled(!full);
+    if (m_desText) m_desText->setString(full ? TextData::getInstance()->getBuffFullText() : m_desOffer);
 }
 
 void MergeSpeedLayer::closeBtnCallBack() {
@@ -118,6 +151,7 @@ void MergeSpeedLayer::closeBtnCallBack() {
 }
 
 void MergeSpeedLayer::buyByStarBtnCallBack() {
+    if (isBuffFull()) return;  // nothing would be added for the stars
     GameMgr* game = GameMgr::getInstance();
     if (game->getUser()->getStarCount() < STARPRICE) {
         // The star store announces itself (10000) as it opens, which hides this popup.
@@ -130,6 +164,7 @@ void MergeSpeedLayer::buyByStarBtnCallBack() {
 }
 
 void MergeSpeedLayer::watchVideoBtnCallBack() {
+    if (isBuffFull()) return;
     if (ADMgr::getInstance()->playAD(ADSource::MergeSpeed))
         BIEvent::adShow(kAdType, adTrigger());
     else

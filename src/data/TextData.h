@@ -30,6 +30,8 @@ public:
     std::string getShopDiscountTitleText() const { return getText("shopDiscountTitle"); }
     std::string getShopStrengthConentText() const { return getText("shopStrengthContent"); }
     std::string getShopDiscountConentText() const { return getText("shopDiscountContent"); }
+    /// The buff popup says it when the buff holds its full time and sells no more.
+    std::string getBuffFullText() const { return getText("buffFull"); }
 
 private:
     std::string getText(const char* key) const;

@@ -14,9 +14,9 @@
 #include "buff/BuffMgr.h"
 #include "data/TextData.h"
 #include "data/User.h"
-#include "game/GameData.h"
 #include "event/GameEvent.h"
 #include "event/GameSubject.h"
+#include "game/GameData.h"
 #include "game/LayerLibrary.h"
 #include "game/ViewMgr.h"
 #include "gift/GiftMgr.h"
@@ -29,6 +29,7 @@
 #include "progress/ShopMgr.h"
 #include "reward/MoneyBoxMgr.h"
 #include "reward/OffLIneRewarMgr.h"
+#include "reward/OffLineRewardLayer.h"
 #include "scene/Action.h"
 #include "scene/Director.h"
 #include "scene/Node.h"
@@ -141,19 +142,26 @@ void GameMgr::offLine() {
     BuffMgr::getIntance()->offLine();
 }
 
+// Before play the saved buff times wait for gameStart, which grants them once.
 void GameMgr::onLine() {
     openForegroundOfflineReward();
-    BuffMgr::getIntance()->onLine();
+    if (GameData::getInstance()->gameState != NotStarted) BuffMgr::getIntance()->onLine();
 }
 
-// A popup still open from an earlier return keeps its offer; a second copy would stack.
+// A popup still open keeps its offer, which grows by the new absence; a
+// second copy would stack.
 void GameMgr::openForegroundOfflineReward() {
     ViewMgr* views = ViewMgr::getInstance();
-    if (!views->getViewFromCache(OffLineRewardView)) return;
-    for (const auto& view : views->getViewStack())
-        if (view->getTag() == OffLineRewardView) return;
-    if (OffLIneRewarMgr::getInstance()->onLine(OffLineRewardSource::Foreground))
-        views->addView(OffLineRewardView);
+    auto* popup = dynamic_cast<OffLineRewardLayer*>(views->getViewFromCache(OffLineRewardView));
+    if (!popup) return;
+    OffLIneRewarMgr* offline = OffLIneRewarMgr::getInstance();
+    for (const auto& view : views->getViewStack()) {
+        if (view->getTag() != OffLineRewardView) continue;
+        if (offline->isRewardPending() && offline->onLine(OffLineRewardSource::Foreground))
+            popup->updateReward();
+        return;
+    }
+    if (offline->onLine(OffLineRewardSource::Foreground)) views->addView(OffLineRewardView);
 }
 
 void GameMgr::makeNewTurret(int level) {
@@ -188,14 +196,18 @@ void GameMgr::gameWarn() {
     GameSubject::getInstance()->notify(nullptr, GameEvent::WarningStateChanged, &warning);
 }
 
-void GameMgr::addCoin(const BigNum& x) { m_user->setCoin(m_user->getCoin() + x); }
+void GameMgr::addCoin(const BigNum& x) {
+    m_user->setCoin(m_user->getCoin() + x);
+}
 
 void GameMgr::deductCoin(const BigNum& x) {
     BigNum rest = m_user->getCoin() - x;
     m_user->setCoin(rest > 0 ? rest : BigNum(0));
 }
 
-void GameMgr::addStar(int n) { m_user->setStarCount(m_user->getStarCount() + n); }
+void GameMgr::addStar(int n) {
+    m_user->setStarCount(m_user->getStarCount() + n);
+}
 
 void GameMgr::deductStar(int n) {
     const int64_t rest = m_user->getStarCount() - n;
@@ -251,8 +263,14 @@ void GameMgr::adNotReadyAction(sky::Node* node, sky::Vec2 first, sky::Vec2 secon
     node->runAction(sky::Sequence(sky::MoveTo(0.5f, first), sky::DelayTime(1.f), sky::MoveTo(0.5f, second)));
 }
 
-void GameMgr::debugSetCoin(const BigNum& coin) { m_user->setCoin(coin); }
+void GameMgr::debugSetCoin(const BigNum& coin) {
+    m_user->setCoin(coin);
+}
 
-void GameMgr::debugSetStar(int star) { m_user->setStarCount(star); }
+void GameMgr::debugSetStar(int star) {
+    m_user->setStarCount(star);
+}
 
-void GameMgr::debugSetLevel(int level) { LevelMgr::getInstance()->debugSetLevel(level); }
+void GameMgr::debugSetLevel(int level) {
+    LevelMgr::getInstance()->debugSetLevel(level);
+}

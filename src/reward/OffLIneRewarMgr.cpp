@@ -1,13 +1,42 @@
 #include "reward/OffLIneRewarMgr.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "base/Log.h"
 #include "data/ConfigFile.h"
 #include "data/User.h"
 #include "game/GameMgr.h"
 #include "platform/BIEvent.h"
 #include "store/KeyValueStore.h"
+#include "util/StringUtils.h"
+
+namespace {
+
+bool wholeNumber(const std::string& piece) {
+    if (piece.empty() || piece.size() > 9) return false;
+    return std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool leapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// Six whole numbers joined by ':' that name a real date and time of day.
+bool readableStamp(const std::string& text, Ko::DATE* stamp) {
+    const std::vector<std::string> pieces = Ko::StringUtils::split(text, ":");
+    if (pieces.size() != 6 || !std::all_of(pieces.begin(), pieces.end(), wholeNumber)) return false;
+    const Ko::DATE d = Ko::DateUtils::stringToMyDate(text);
+    static const int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (d.month < 1 || d.month > 12 || d.day < 1) return false;
+    const int monthDays = d.month == 2 && leapYear(d.year) ? 29 : kMonthDays[d.month - 1];
+    if (d.day > monthDays || d.hour > 23 || d.minute > 59 || d.second > 59) return false;
+    *stamp = d;
+    return true;
+}
+
+}  // namespace
 
 OffLIneRewarMgr* OffLIneRewarMgr::getInstance() {
     static OffLIneRewarMgr* const instance = new OffLIneRewarMgr();
@@ -33,18 +62,58 @@ void OffLIneRewarMgr::offLine() {
 }
 
 bool OffLIneRewarMgr::onLine(OffLineRewardSource source) {
+    if (m_pending) return extendOffer();
     m_source = source;
     if (!isDistributeReward()) return false;
     calculateReward();
     m_chosenMul = CLOSEMUL;
     m_pending = true;
+    m_measuredUntil = now();
     return true;
+}
+
+// The player left again while the offer was up: the new absence joins the
+// offer (each absence paid up to eight hours), so closing it loses nothing.
+bool OffLIneRewarMgr::extendOffer() {
+    Ko::DATE stamp;
+    if (!readStamp(&stamp) || Ko::DateUtils::datesDiffSecond(m_measuredUntil, stamp) <= 0) return false;
+    const Ko::DATE current = now();
+    const long away =
+        std::clamp(Ko::DateUtils::datesDiffSecond(stamp, current), 0L, static_cast<long>(MAXSECONDS));
+    m_measuredUntil = current;
+    if (away == 0) return false;
+    lookUpPerMinuteReward();
+    m_offLineSeconds += away;
+    m_reward = m_perMinuteReward * static_cast<float>(m_offLineSeconds / 60);
+    return true;
+}
+
+bool OffLIneRewarMgr::readStamp(Ko::DATE* stamp) const {
+    const std::string text = sky::KeyValueStore::shared().getString(STOREKEY);
+    if (text.empty()) return false;  // never stamped: the first launch
+    const char* damage = nullptr;
+    if (!readableStamp(text, stamp))
+        damage = "is not a date";
+    else if (Ko::DateUtils::datesDiffSecond(earliestStamp(), *stamp) < 0)
+        damage = "lies before the game's first start";
+    if (!damage) return true;
+    sky::logError(std::string("stored \"") + STOREKEY + "\" \"" + text + "\" " + damage +
+                  "; no time away is counted");
+    return false;
+}
+
+Ko::DATE OffLIneRewarMgr::earliestStamp() {
+    Ko::DATE first;
+    first.year = EARLIESTYEAR;
+    first.month = 1;
+    first.day = 1;
+    return first;
 }
 
 bool OffLIneRewarMgr::isDistributeReward() {
     const Ko::DATE current = now();
-    Ko::DATE stamp = Ko::DateUtils::stringToMyDate(sky::KeyValueStore::shared().getString(STOREKEY));
-    if (stamp.year == 0) stamp = current;  // never stamped: the first launch
+    Ko::DATE stamp;
+    if (!readStamp(&stamp)) stamp = current;  // nothing to measure from: no absence
     m_offLineSeconds = Ko::DateUtils::datesDiffSecond(stamp, current);
     return m_offLineSeconds > MINSECONDS - 1;
 }

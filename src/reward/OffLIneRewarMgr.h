@@ -8,7 +8,11 @@
 //
 // A reward is paid once: the choice that pays, or the popup closing unpaid,
 // moves the stored stamp to the present, so a restart that skipped the background hook (a
-// crash, a killed process) cannot pay the same stretch again.
+// crash, a killed process) cannot pay the same stretch again. Leaving again
+// while the offer is still up adds that absence to the open offer.
+//
+// A stamp that cannot be a real earlier visit (not a date, or before the
+// year the game first ran) is reported once and reads as no absence.
 //
 // Times come from a replaceable clock (local wall time), so tests can travel.
 //
@@ -34,6 +38,8 @@ public:
     static constexpr int MAXSECONDS = 28800;  ///< eight hours: the most that is paid
     /// Stars' consume mode of the offline reward in analytics.
     static constexpr int STARCONSUMEMODE = 5;
+    /// No stamp can be older than the game: one before this year is damage.
+    static constexpr int EARLIESTYEAR = 2024;
 
     using Clock = std::function<Ko::DATE()>;
 
@@ -50,8 +56,10 @@ public:
     /// The application leaves the front: stamps the present.
     void offLine();
     /// Remembers `source`; true (reward computed) when the stamp lies ten
-    /// minutes or more in the past. A missing stamp or a clock set back gives
-    /// false.
+    /// minutes or more in the past. A missing or damaged stamp or a clock set
+    /// back gives false. While an offer is open, a stamp written after it was
+    /// made (the player left again) adds that absence to it and gives true;
+    /// the source stays the offer's.
     bool onLine(OffLineRewardSource source);
     /// Measures the offline seconds from the stamp; true from ten minutes on.
     bool isDistributeReward();
@@ -87,6 +95,10 @@ private:
     OffLIneRewarMgr();
 
     Ko::DATE now() const;
+    bool extendOffer();
+    /// The stored stamp; false when there is none or it is damaged (reported).
+    bool readStamp(Ko::DATE* stamp) const;
+    static Ko::DATE earliestStamp();
     void lookUpPerMinuteReward();
     void endOffer();
 
@@ -98,4 +110,5 @@ private:
     int m_chosenMul = CLOSEMUL;
     OffLineRewardSource m_source = OffLineRewardSource::Launch;
     bool m_pending = false;
+    Ko::DATE m_measuredUntil;  // the open offer counts the time away up to here
 };

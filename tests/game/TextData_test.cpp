@@ -16,8 +16,9 @@ TEST(TextData, ShippedTextsAreAllThere) {
     TextData* t = TextData::getInstance();
     t->init();
     EXPECT_TRUE(log.lines().empty());
-    for (const std::string& text : {t->getLevelText(), t->getShopStrengthTitleText(), t->getShopDiscountTitleText(),
-                                    t->getShopStrengthConentText(), t->getShopDiscountConentText()})
+    for (const std::string& text :
+         {t->getLevelText(), t->getShopStrengthTitleText(), t->getShopDiscountTitleText(),
+          t->getShopStrengthConentText(), t->getShopDiscountConentText(), t->getBuffFullText()})
         EXPECT_FALSE(text.empty());
 }
 
