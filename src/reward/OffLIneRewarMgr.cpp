@@ -76,7 +76,7 @@ bool OffLIneRewarMgr::onLine(OffLineRewardSource source) {
 // offer (each absence paid up to eight hours), so closing it loses nothing.
 bool OffLIneRewarMgr::extendOffer() {
     Ko::DATE stamp;
-    if (!readStamp(&stamp) || Ko::DateUtils::datesDiffSecond(m_measuredUntil, stamp) <= 0) return false;
+    if (!readStamp(&stamp) || Ko::DateUtils::datesDiffSecond(m_measuredUntil, stamp) < 0) return false;
     const Ko::DATE current = now();
     const long away =
         std::clamp(Ko::DateUtils::datesDiffSecond(stamp, current), 0L, static_cast<long>(MAXSECONDS));

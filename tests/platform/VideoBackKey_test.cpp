@@ -15,11 +15,11 @@
 #include "game/ViewBase.h"
 #include "game/ViewMgr.h"
 #include "gift/GiftMgr.h"
+#include "platform/ADMgr.h"
+#include "platform/PlatFormBridge.h"
 #include "platform/StarBuyItem.h"
 #include "platform/StarBuyLayer.h"
 #include "platform/StarIapInfo.h"
-#include "platform/ADMgr.h"
-#include "platform/PlatFormBridge.h"
 #include "platform/desktop/DesktopPlatForm.h"
 #include "scene/Director.h"
 #include "store/KeyValueStore.h"
@@ -33,8 +33,8 @@ struct PopupCase {
     const char* name;
     int view;
     const char* videoButton;
-    int doneEvent;     ///< the popup's video reward
-    int pageEvent;     ///< sent after opening to pick a page; 0: none
+    int doneEvent;  ///< the popup's video reward
+    int pageEvent;  ///< sent after opening to pick a page; 0: none
 };
 
 void PrintTo(const PopupCase& c, std::ostream* os) {
@@ -81,7 +81,8 @@ protected:
         auto* store = dynamic_cast<StarBuyLayer*>(ViewMgr::getInstance()->getViewFromCache(StarBuyView));
         if (!store) return nullptr;
         for (StarBuyItem* row : store->getItems())
-            if (row->getInfo().purchaseType == StarIapInfo::Video) return NodeUtils::getNodeFromNode(row, "videoBuyBtn");
+            if (row->getInfo().purchaseType == StarIapInfo::Video)
+                return NodeUtils::getNodeFromNode(row, "videoBuyBtn");
         return nullptr;
     }
 
@@ -119,22 +120,22 @@ TEST_P(VideoBackKey, TheOverlayTakesItAndThePopupIsPaid) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryVideoPopup, VideoBackKey,
-    ::testing::Values(PopupCase{"OffLineReward", OffLineRewardView, "adBtn", GameEvent::OffLineRewardAdDone, 0},
-                      PopupCase{"SignIn", SignInView, "watchVideoBtn", GameEvent::SignInAdDone, 0},
-                      PopupCase{"HighGift", HighGiftOpenView, "adBtn", GameEvent::HighGiftAdDone, 0},
-                      PopupCase{"LevelUpgradeTip", LevelUpgradeTipView, "levelRegressBtn",
-                                GameEvent::LevelUpgradeTipAdDone, 0},
-                      PopupCase{"LevelUpgrade", LevelUpgradeView, "adBtn", GameEvent::LevelUpgradeAdDone, 0},
-                      PopupCase{"SpeedUp", MergeSpeedView, "watchVideoBtn", GameEvent::MergeSpeedAdDone,
-                                GameEvent::OpenSpeedUpPage},
-                      PopupCase{"AutoMerge", MergeSpeedView, "watchVideoBtn", GameEvent::MergeSpeedAdDone,
-                                GameEvent::OpenAutoMergePage},
-                      PopupCase{"MoneyBox", MoneyBoxView, "takeOutBtn", GameEvent::MoneyBoxAdDone, 0},
-                      PopupCase{"TurretUpgrade", TurretUpgradeView, "adBtn", GameEvent::TurretUpgradeAdDone, 0},
-                      PopupCase{"StarStore", StarBuyView, "videoBuyBtn", GameEvent::StarBuyAdDone, 0},
-                      PopupCase{"UFOReward", UFORewardView, "buyVideoBtn", GameEvent::UFORewardAdDone, 0},
-                      PopupCase{"CoinBuyUpgrade", CoinBuyUpgradeView, "adBtn", GameEvent::CoinBuyUpgradeAdDone,
-                                0}),
+    ::testing::Values(
+        PopupCase{"OffLineReward", OffLineRewardView, "adBtn", GameEvent::OffLineRewardAdDone, 0},
+        PopupCase{"SignIn", SignInView, "watchVideoBtn", GameEvent::SignInAdDone, 0},
+        PopupCase{"HighGift", HighGiftOpenView, "adBtn", GameEvent::HighGiftAdDone, 0},
+        PopupCase{"LevelUpgradeTip", LevelUpgradeTipView, "levelRegressBtn", GameEvent::LevelUpgradeTipAdDone,
+                  0},
+        PopupCase{"LevelUpgrade", LevelUpgradeView, "adBtn", GameEvent::LevelUpgradeAdDone, 0},
+        PopupCase{"SpeedUp", MergeSpeedView, "watchVideoBtn", GameEvent::MergeSpeedAdDone,
+                  GameEvent::OpenSpeedUpPage},
+        PopupCase{"AutoMerge", MergeSpeedView, "watchVideoBtn", GameEvent::MergeSpeedAdDone,
+                  GameEvent::OpenAutoMergePage},
+        PopupCase{"MoneyBox", MoneyBoxView, "takeOutBtn", GameEvent::MoneyBoxAdDone, 0},
+        PopupCase{"TurretUpgrade", TurretUpgradeView, "adBtn", GameEvent::TurretUpgradeAdDone, 0},
+        PopupCase{"StarStore", StarBuyView, "videoBuyBtn", GameEvent::StarBuyAdDone, 0},
+        PopupCase{"UFOReward", UFORewardView, "buyVideoBtn", GameEvent::UFORewardAdDone, 0},
+        PopupCase{"CoinBuyUpgrade", CoinBuyUpgradeView, "adBtn", GameEvent::CoinBuyUpgradeAdDone, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VideoBackKey, WithoutAVideoTheBackKeyClosesThePopupAsBefore) {
