@@ -71,6 +71,7 @@ void GameMgr::start() {
     ViewMgr* views = ViewMgr::getInstance();
     for (int id : {GameBgView, HudView, PhysicsView, TouchView}) views->addView(id);
     backingOut();
+    GiftMgr::getInstance()->restoreBoxes();
     // Without its popup (layout missing, reported) the reward cannot hold the start back.
     if (views->getViewFromCache(OffLineRewardView) &&
         OffLIneRewarMgr::getInstance()->onLine(OffLineRewardSource::Launch)) {

@@ -51,20 +51,26 @@ void GiftBox::setLevel(GiftLevel level) {
 }
 
 void GiftBox::changeBg() {
-    if (m_giftBg) NodeUtils::spriteChangeTexture(m_giftBg, m_level == GiftLevel::High ? HIGHIMAGE : NORMALIMAGE);
+    if (m_giftBg)
+        NodeUtils::spriteChangeTexture(m_giftBg, m_level == GiftLevel::High ? HIGHIMAGE : NORMALIMAGE);
 }
 
 void GiftBox::changeState(GiftState state) {
     if (state == m_state) return;
     m_state = state;
     switch (state) {
-        case GiftState::Idle: enterIdle(); break;
-        case GiftState::Open: enterOpen(); break;
+        case GiftState::Idle:
+            enterIdle();
+            break;
+        case GiftState::Open:
+            enterOpen();
+            break;
         case GiftState::Close:
             stopWobble();
             unschedule(AUTOOPENKEY);
             break;
-        case GiftState::Invalid: break;
+        case GiftState::Invalid:
+            break;
     }
 }
 
@@ -79,13 +85,18 @@ void GiftBox::enterIdle() {
 
 void GiftBox::startAutoOpenTimer() {
     unschedule(AUTOOPENKEY);
-    scheduleOnce(AUTOOPENKEY, [this](float dt) { autoOpenTimerCallBack(dt); },
-                 static_cast<float>(std::max(m_autoOpenTime, 0)));
+    scheduleOnce(
+        AUTOOPENKEY, [this](float dt) { autoOpenTimerCallBack(dt); },
+        static_cast<float>(std::max(m_autoOpenTime, 0)));
 }
 
-void GiftBox::autoOpenTimerCallBack(float) { openGift(); }
+void GiftBox::autoOpenTimerCallBack(float) {
+    openGift();
+}
 
-void GiftBox::btnCallBack() { openGift(); }
+void GiftBox::btnCallBack() {
+    openGift();
+}
 
 void GiftBox::openGift() {
     if (m_state == GiftState::Idle) changeState(GiftState::Open);
@@ -106,11 +117,13 @@ void GiftBox::enterOpen() {
     stopWobble();
     if (m_level == GiftLevel::High) {
         TowerFootMgr::getInstance()->remGiftItem(this);
+        GiftMgr::getInstance()->saveBoxes();  // kept as a red box behind its popup
         ViewMgr* views = ViewMgr::getInstance();
         if (views->getViewFromCache(HighGiftOpenView))
             views->addView(HighGiftOpenView);
         else
-            GiftMgr::getInstance()->highBoxGiftClosed();  // no popup (layout missing, reported): closed unopened
+            GiftMgr::getInstance()
+                ->highBoxGiftClosed();  // no popup (layout missing, reported): closed unopened
         return;
     }
     openIntoTurret();
@@ -125,6 +138,7 @@ void GiftBox::openIntoTurret() {
         slot->addItem(turret.get(), false);
         turret->runAction(sky::Sequence(sky::ScaleTo(kPopTime, kPopScale), sky::ScaleTo(kPopTime, 1.f)));
     }
+    GiftMgr::getInstance()->saveBoxes();
     GiftMgr::getInstance()->startBoxGiftTimer();
     BIEvent::getNormalBoxGift(level);
 }

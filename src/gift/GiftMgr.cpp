@@ -1,6 +1,10 @@
-// Sections: set-up · the tick · boxes · the high gift · the UFO
+// Sections: set-up · the tick · boxes · the save · the high gift · the UFO
 #include "gift/GiftMgr.h"
 
+#include <string>
+#include <vector>
+
+#include "base/Log.h"
 #include "board/TowerFootMgr.h"
 #include "buff/BuffMgr.h"
 #include "data/User.h"
@@ -15,6 +19,8 @@
 #include "platform/BIEvent.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "store/KeyValueStore.h"
+#include "util/StringUtils.h"
 
 namespace {
 // Analytics codes.
@@ -31,7 +37,9 @@ sky::Vec2 worldPositionOf(const sky::Node* node) {
     return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 
-bool battlePaused() { return GameData::getInstance()->gameState == Paused; }
+bool battlePaused() {
+    return GameData::getInstance()->gameState == Paused;
+}
 }  // namespace
 
 GiftMgr* GiftMgr::getInstance() {
@@ -69,7 +77,8 @@ void GiftMgr::scheduleDropTimer() {
     SKY_ASSERT(scene, "the gift countdowns start with the running game scene");
     if (m_dropTimerStarted && scene->isScheduled(DROPTIMERKEY)) return;
     m_dropTimerStarted = true;
-    scene->schedule(DROPTIMERKEY, [this](float dt) { scheduleCallBack(dt); }, DROPINTERVAL);
+    scene->schedule(
+        DROPTIMERKEY, [this](float dt) { scheduleCallBack(dt); }, DROPINTERVAL);
 }
 
 void GiftMgr::startBoxGiftTimer() {
@@ -129,19 +138,110 @@ void GiftMgr::dropBoxGift() {
 
 bool GiftMgr::placeBox(GiftLevel level) {
     // Only an empty slot: a box must never take the place of a turret.
-    TowerFoot* slot = TowerFootMgr::getInstance()->getEmptyTowerFoot();
+    return placeBoxIn(TowerFootMgr::getInstance()->getEmptyTowerFoot(), level);
+}
+
+bool GiftMgr::placeBoxIn(TowerFoot* slot, GiftLevel level) {
     if (!slot) return false;
     sky::RefPtr<GiftBox> box = GiftBox::create(level);
     if (!box) return false;
     slot->addItem(box.get(), false);
     if (battlePaused()) box->pause();  // lands when the battle goes on
+    saveBoxes();
     return true;
 }
 
 bool GiftMgr::dropNormalGiftByHighGift() {
     if (m_pendingNormal <= 0 || !placeBox(GiftLevel::Normal)) return false;
     --m_pendingNormal;
+    saveBoxes();
     return true;
+}
+
+// ---------------------------------------------------------------- the save
+
+void GiftMgr::saveBoxes() const {
+    std::string text;
+    int redOnBoard = 0;
+    const std::vector<TowerFoot*>& slots = TowerFootMgr::getInstance()->getAllTowerFoot();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const TowerItemBase* item = slots[i]->getItem();
+        if (!item || !item->isGiftItem()) continue;
+        redOnBoard += item->getGiftLevel() == static_cast<int>(GiftLevel::High);
+        text += std::to_string(i) + ":" + std::to_string(item->getGiftLevel()) + ";";
+    }
+    text += "owed:" + std::to_string(m_pendingNormal);
+    // Red boxes counted out but not on the board wait behind their open popup.
+    const int redOpen = m_highGiftsOut - redOnBoard;
+    if (redOpen > 0) text += ";high:" + std::to_string(redOpen);
+    sky::KeyValueStore::shared().setString(STOREKEY, text);
+}
+
+namespace {
+bool wholeNumber(const std::string& piece) {
+    if (piece.empty() || piece.size() > 4) return false;
+    for (char c : piece)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+}  // namespace
+
+void GiftMgr::restoreBoxes() {
+    const std::string text = sky::KeyValueStore::shared().getString(STOREKEY);
+    if (text.empty()) return;  // an older save, or nothing kept: no boxes
+    const std::vector<TowerFoot*>& slots = TowerFootMgr::getInstance()->getAllTowerFoot();
+    if (slots.empty()) return;  // no board (its layout is missing, reported): keep the save as it is
+    struct Saved {
+        int slot;  // -1: no slot of its own
+        GiftLevel level;
+    };
+    std::vector<Saved> boxes;
+    int owed = 0;
+    int damaged = 0;
+    for (const std::string& piece : Ko::StringUtils::split(text, ";")) {
+        const size_t colon = piece.find(':');
+        const std::string name = piece.substr(0, colon);
+        const std::string value = colon == std::string::npos ? "" : piece.substr(colon + 1);
+        if (!wholeNumber(value)) {
+            ++damaged;
+            continue;
+        }
+        const int number = Ko::StringUtils::str2int(value);
+        if (name == "owed") {
+            owed += number;
+        } else if (name == "high") {
+            for (int i = 0; i < number && i < static_cast<int>(slots.size()); ++i)
+                boxes.push_back({-1, GiftLevel::High});
+        } else if (wholeNumber(name) && Ko::StringUtils::str2int(name) < static_cast<int>(slots.size()) &&
+                   number <= static_cast<int>(GiftLevel::High)) {
+            boxes.push_back({Ko::StringUtils::str2int(name), static_cast<GiftLevel>(number)});
+        } else {
+            ++damaged;
+        }
+    }
+    if (damaged > 0)
+        sky::logError(std::string("stored \"") + STOREKEY + "\" \"" + text +
+                      "\": " + std::to_string(damaged) + " entries are not a box; they are left out");
+    m_pendingNormal = owed;
+    int redLost = 0;
+    for (const Saved& saved : boxes) {
+        TowerFoot* slot = saved.slot >= 0 ? slots[static_cast<size_t>(saved.slot)] : nullptr;
+        if (!slot || slot->getType() != TowerFootType::Idle || !slot->isEmpty())
+            slot = TowerFootMgr::getInstance()->getEmptyTowerFoot();
+        if (placeBoxIn(slot, saved.level)) {
+            if (saved.level == GiftLevel::High) ++m_highGiftsOut;
+        } else if (saved.level == GiftLevel::Normal) {
+            ++m_pendingNormal;  // owed again: it comes when a slot frees
+        } else {
+            ++redLost;
+        }
+    }
+    if (redLost > 0)
+        sky::logError(std::to_string(redLost) +
+                      " saved red boxes found no free slot on the board; they are lost");
+    while (m_pendingNormal > 0 && dropNormalGiftByHighGift()) {
+    }
+    saveBoxes();
 }
 
 // ----------------------------------------------------------- the high gift
@@ -161,6 +261,7 @@ void GiftMgr::highBoxGiftClosed() {
         }
         result = kHighGiftOpened;
     }
+    saveBoxes();
     BIEvent::getHighBoxGift(result);
     startBoxGiftTimer();
 }
@@ -231,6 +332,7 @@ void GiftMgr::payUfoGift() {
         m_pendingNormal += NORMALGIFTCOUNT;
         while (m_pendingNormal > 0 && dropNormalGiftByHighGift()) {
         }
+        saveBoxes();
         type = UFOGIFTBOXES;
     }
     BIEvent::getUfoGift(type, m_ufoClaimMethod == CLAIMSTARS ? kMethodStars : kMethodVideo);
