@@ -15,12 +15,12 @@
 #include "game/MathUtils.h"
 #include "game/NodeUtils.h"
 #include "gift/GiftBox.h"
+#include "gift/GiftSave.h"
 #include "gift/GiftUFO.h"
 #include "platform/BIEvent.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "store/KeyValueStore.h"
-#include "util/StringUtils.h"
 
 namespace {
 // Analytics codes.
@@ -161,76 +161,41 @@ bool GiftMgr::dropNormalGiftByHighGift() {
 // ---------------------------------------------------------------- the save
 
 void GiftMgr::saveBoxes() const {
-    std::string text;
+    GiftSave::Boxes saved;
     int redOnBoard = 0;
     const std::vector<TowerFoot*>& slots = TowerFootMgr::getInstance()->getAllTowerFoot();
     for (size_t i = 0; i < slots.size(); ++i) {
         const TowerItemBase* item = slots[i]->getItem();
         if (!item || !item->isGiftItem()) continue;
-        redOnBoard += item->getGiftLevel() == static_cast<int>(GiftLevel::High);
-        text += std::to_string(i) + ":" + std::to_string(item->getGiftLevel()) + ";";
+        const auto level = static_cast<GiftLevel>(item->getGiftLevel());
+        redOnBoard += level == GiftLevel::High;
+        saved.boxes.push_back({static_cast<int>(i), level});
     }
-    text += "owed:" + std::to_string(m_pendingNormal);
     // Red boxes counted out but not on the board wait behind their open popup.
-    const int redOpen = m_highGiftsOut - redOnBoard;
-    if (redOpen > 0) text += ";high:" + std::to_string(redOpen);
-    sky::KeyValueStore::shared().setString(STOREKEY, text);
+    for (int i = redOnBoard; i < m_highGiftsOut; ++i) saved.boxes.push_back({-1, GiftLevel::High});
+    saved.owed = m_pendingNormal;
+    sky::KeyValueStore::shared().setString(STOREKEY, GiftSave::write(saved));
 }
-
-namespace {
-bool wholeNumber(const std::string& piece) {
-    if (piece.empty() || piece.size() > 4) return false;
-    for (char c : piece)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-}  // namespace
 
 void GiftMgr::restoreBoxes() {
     const std::string text = sky::KeyValueStore::shared().getString(STOREKEY);
     if (text.empty()) return;  // an older save, or nothing kept: no boxes
     const std::vector<TowerFoot*>& slots = TowerFootMgr::getInstance()->getAllTowerFoot();
     if (slots.empty()) return;  // no board (its layout is missing, reported): keep the save as it is
-    struct Saved {
-        int slot;  // -1: no slot of its own
-        GiftLevel level;
-    };
-    std::vector<Saved> boxes;
-    int owed = 0;
     int damaged = 0;
-    for (const std::string& piece : Ko::StringUtils::split(text, ";")) {
-        const size_t colon = piece.find(':');
-        const std::string name = piece.substr(0, colon);
-        const std::string value = colon == std::string::npos ? "" : piece.substr(colon + 1);
-        if (!wholeNumber(value)) {
-            ++damaged;
-            continue;
-        }
-        const int number = Ko::StringUtils::str2int(value);
-        if (name == "owed") {
-            owed += number;
-        } else if (name == "high") {
-            for (int i = 0; i < number && i < static_cast<int>(slots.size()); ++i)
-                boxes.push_back({-1, GiftLevel::High});
-        } else if (wholeNumber(name) && Ko::StringUtils::str2int(name) < static_cast<int>(slots.size()) &&
-                   number <= static_cast<int>(GiftLevel::High)) {
-            boxes.push_back({Ko::StringUtils::str2int(name), static_cast<GiftLevel>(number)});
-        } else {
-            ++damaged;
-        }
-    }
+    const GiftSave::Boxes saved = GiftSave::read(text, static_cast<int>(slots.size()), &damaged);
     if (damaged > 0)
         sky::logError(std::string("stored \"") + STOREKEY + "\" \"" + text +
                       "\": " + std::to_string(damaged) + " entries are not a box; they are left out");
-    m_pendingNormal = owed;
+    m_pendingNormal = saved.owed;
     int redLost = 0;
-    for (const Saved& saved : boxes) {
-        TowerFoot* slot = saved.slot >= 0 ? slots[static_cast<size_t>(saved.slot)] : nullptr;
+    for (const GiftSave::Box& box : saved.boxes) {
+        TowerFoot* slot = box.slot >= 0 ? slots[static_cast<size_t>(box.slot)] : nullptr;
         if (!slot || slot->getType() != TowerFootType::Idle || !slot->isEmpty())
             slot = TowerFootMgr::getInstance()->getEmptyTowerFoot();
-        if (placeBoxIn(slot, saved.level)) {
-            if (saved.level == GiftLevel::High) ++m_highGiftsOut;
-        } else if (saved.level == GiftLevel::Normal) {
+        if (placeBoxIn(slot, box.level)) {
+            if (box.level == GiftLevel::High) ++m_highGiftsOut;
+        } else if (box.level == GiftLevel::Normal) {
             ++m_pendingNormal;  // owed again: it comes when a slot frees
         } else {
             ++redLost;

@@ -9,34 +9,8 @@
 #include "data/User.h"
 #include "game/GameMgr.h"
 #include "platform/BIEvent.h"
+#include "reward/OffLineStamp.h"
 #include "store/KeyValueStore.h"
-#include "util/StringUtils.h"
-
-namespace {
-
-bool wholeNumber(const std::string& piece) {
-    if (piece.empty() || piece.size() > 9) return false;
-    return std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool leapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-// Six whole numbers joined by ':' that name a real date and time of day.
-bool readableStamp(const std::string& text, Ko::DATE* stamp) {
-    const std::vector<std::string> pieces = Ko::StringUtils::split(text, ":");
-    if (pieces.size() != 6 || !std::all_of(pieces.begin(), pieces.end(), wholeNumber)) return false;
-    const Ko::DATE d = Ko::DateUtils::stringToMyDate(text);
-    static const int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (d.month < 1 || d.month > 12 || d.day < 1) return false;
-    const int monthDays = d.month == 2 && leapYear(d.year) ? 29 : kMonthDays[d.month - 1];
-    if (d.day > monthDays || d.hour > 23 || d.minute > 59 || d.second > 59) return false;
-    *stamp = d;
-    return true;
-}
-
-}  // namespace
 
 OffLIneRewarMgr* OffLIneRewarMgr::getInstance() {
     static OffLIneRewarMgr* const instance = new OffLIneRewarMgr();
@@ -90,24 +64,22 @@ bool OffLIneRewarMgr::extendOffer() {
 
 bool OffLIneRewarMgr::readStamp(Ko::DATE* stamp) const {
     const std::string text = sky::KeyValueStore::shared().getString(STOREKEY);
-    if (text.empty()) return false;  // never stamped: the first launch
     const char* damage = nullptr;
-    if (!readableStamp(text, stamp))
-        damage = "is not a date";
-    else if (Ko::DateUtils::datesDiffSecond(earliestStamp(), *stamp) < 0)
-        damage = "lies before the game's first start";
-    if (!damage) return true;
+    switch (OffLineStamp::read(text, stamp)) {
+        case OffLineStamp::Reading::Good:
+            return true;
+        case OffLineStamp::Reading::Missing:
+            return false;  // never stamped: the first launch
+        case OffLineStamp::Reading::NotADate:
+            damage = "is not a date";
+            break;
+        case OffLineStamp::Reading::TooEarly:
+            damage = "lies before the game's first start";
+            break;
+    }
     sky::logError(std::string("stored \"") + STOREKEY + "\" \"" + text + "\" " + damage +
                   "; no time away is counted");
     return false;
-}
-
-Ko::DATE OffLIneRewarMgr::earliestStamp() {
-    Ko::DATE first;
-    first.year = EARLIESTYEAR;
-    first.month = 1;
-    first.day = 1;
-    return first;
 }
 
 bool OffLIneRewarMgr::isDistributeReward() {

@@ -38,8 +38,6 @@ public:
     static constexpr int MAXSECONDS = 28800;  ///< eight hours: the most that is paid
     /// Stars' consume mode of the offline reward in analytics.
     static constexpr int STARCONSUMEMODE = 5;
-    /// No stamp can be older than the game: one before this year is damage.
-    static constexpr int EARLIESTYEAR = 2024;
 
     using Clock = std::function<Ko::DATE()>;
 
@@ -98,7 +96,6 @@ private:
     bool extendOffer();
     /// The stored stamp; false when there is none or it is damaged (reported).
     bool readStamp(Ko::DATE* stamp) const;
-    static Ko::DATE earliestStamp();
     void lookUpPerMinuteReward();
     void endOffer();
 

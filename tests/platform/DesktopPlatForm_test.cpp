@@ -185,7 +185,7 @@ TEST_F(OverlayTest, ClosedEarlyFailsTheSourceAndSwallowsTouchesMeanwhile) {
     tap(centre(overlay->getCloseButton()));
     seconds(0.1f);
     EXPECT_EQ(heard.ids(), (std::vector<int>{UFORewardAdFailed}));
-    EXPECT_EQ(ads()->getState(), ADMgr::Idle);
+    EXPECT_EQ(ads()->getState(), ADMgr::Loading) << "the next video is asked for at once";
     EXPECT_EQ(ads()->getPlayErrorCode(), SimulatedVideo::CLOSED_EARLY);
     EXPECT_EQ(sky::Director::instance().getRunningScene()->findDescendant("videoOverlay"), nullptr);
     seconds(SimulatedVideo::VIDEO_SECONDS);
