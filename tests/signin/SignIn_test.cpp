@@ -306,6 +306,7 @@ TEST_F(SignInGame, SevenDaysOnAFakeClockPayEachDayOnceThenDayOne) {
     int64_t stars = user().getStarCount();
     ASSERT_TRUE(tapPart(SignInView, "claimBtn"));
     EXPECT_EQ(user().getStarCount(), stars + kStars[0]) << "Monday pays day 1";
+    RecordProperty(storedDate(), "1:" + std::to_string(user().getStarCount() - stars));
     game->stepSeconds(kClaimPlays);
     for (int day = 2; day <= 8; ++day) {
         clock += kDay;
@@ -318,6 +319,9 @@ TEST_F(SignInGame, SevenDaysOnAFakeClockPayEachDayOnceThenDayOne) {
         mgr->userGetRewardByAD();  // a second claim that day pays nothing
         EXPECT_EQ(user().getStarCount(), stars + kStars[expected - 1]) << "day " << day;
         EXPECT_EQ(game->store().getInt(DaySignInMgr::WEEKKEY), expected);
+        // The run in the test's report: date, day paid, stars paid.
+        RecordProperty(storedDate(),
+                       std::to_string(expected) + ":" + std::to_string(user().getStarCount() - stars));
     }
 }
 
