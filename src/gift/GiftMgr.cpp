@@ -21,6 +21,7 @@
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 namespace {
 // Analytics codes.
@@ -182,6 +183,7 @@ void GiftMgr::restoreBoxes() {
     if (text.empty()) return;  // an older save, or nothing kept: no boxes
     const std::vector<TowerFoot*>& slots = TowerFootMgr::getInstance()->getAllTowerFoot();
     if (slots.empty()) return;  // no board (its layout is missing, reported): keep the save as it is
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // each placed box saves: one write in the end
     int damaged = 0;
     const GiftSave::Boxes saved = GiftSave::read(text, static_cast<int>(slots.size()), &damaged);
     if (damaged > 0)
