@@ -10,8 +10,7 @@ Director& Director::instance() {
     return *director;
 }
 
-Director::Director()
-    : m_scheduler(std::make_unique<Scheduler>()), m_actions(std::make_unique<ActionManager>()) {}
+Director::Director() : m_scheduler(std::make_unique<Scheduler>()), m_actions(std::make_unique<ActionManager>()) {}
 
 void Director::runScene(const RefPtr<Scene>& scene) {
     if (m_scene == scene) return;
@@ -31,34 +30,24 @@ void Director::setDesignSize(Size design) {
     m_design = design;
 }
 
-float Director::getFrameScale() const {
-    return m_frame.width / m_design.width;
-}
+float Director::getFrameScale() const { return m_frame.width / m_design.width; }
 
-Size Director::getVisibleSize() const {
-    return {m_design.width, m_frame.height / getFrameScale()};
-}
+Size Director::getVisibleSize() const { return {m_design.width, m_frame.height / getFrameScale()}; }
 
 Vec2 Director::frameToDesign(Vec2 p) const {
     float s = getFrameScale();
     return {p.x / s, (m_frame.height - p.y) / s};
 }
 
-void Director::queueTouch(TouchEvent touch) {
-    m_touches.push_back(touch);
-}
+void Director::queueTouch(TouchEvent touch) { m_touches.push_back(touch); }
 
 void Director::setTouchHandler(std::function<void(const TouchEvent&)> handler) {
     m_touchHandler = std::move(handler);
 }
 
-void Director::queueBackKey() {
-    ++m_backKeys;
-}
+void Director::queueBackKey() { ++m_backKeys; }
 
-void Director::setBackKeyHandler(std::function<void()> handler) {
-    m_backHandler = std::move(handler);
-}
+void Director::setBackKeyHandler(std::function<void()> handler) { m_backHandler = std::move(handler); }
 
 void Director::setBackKeyTaker(const void* owner, std::function<void()> taker) {
     SKY_ASSERT(owner, "a back key taker needs an owner to clear it");

@@ -4,11 +4,11 @@
 #include "buff/BuffTimer.h"
 #include "data/TextData.h"
 #include "data/User.h"
-#include "event/GameEvent.h"
-#include "event/GameSubject.h"
 #include "game/GameColors.h"
 #include "game/GameData.h"
+#include "event/GameEvent.h"
 #include "game/GameMgr.h"
+#include "event/GameSubject.h"
 #include "game/NodeUtils.h"
 #include "game/ViewMgr.h"
 #include "platform/ADMgr.h"
@@ -20,10 +20,10 @@
 #include "ui/Text.h"
 
 namespace {
-constexpr int kEvents[] = {GameEvent::MergeSpeedAdDone,   GameEvent::MergeSpeedAdFailed,
-                           GameEvent::OpenAutoMergePage,  GameEvent::OpenSpeedUpPage,
+constexpr int kEvents[] = {GameEvent::MergeSpeedAdDone,  GameEvent::MergeSpeedAdFailed,
+                           GameEvent::OpenAutoMergePage, GameEvent::OpenSpeedUpPage,
                            GameEvent::SpeedUpTimeChanged, GameEvent::AutoMergeTimeChanged,
-                           GameEvent::FullPageOpened,     GameEvent::FullPageClosed};
+                           GameEvent::FullPageOpened,    GameEvent::FullPageClosed};
 constexpr int kSecondsPerCell = 300;
 constexpr int kAdType = 2;  // analytics: a video of a buff popup
 constexpr int kAdNotReady = 1;
@@ -88,18 +88,10 @@ int MergeSpeedLayer::adTrigger() const {
 
 void MergeSpeedLayer::onNotify(void*, int id, void* data) {
     switch (id) {
-        case GameEvent::OpenSpeedUpPage:
-            showPage(SPEEDUPMODE);
-            break;
-        case GameEvent::OpenAutoMergePage:
-            showPage(AUTOMERGEMODE);
-            break;
-        case GameEvent::MergeSpeedAdDone:
-            adPlayComplete();
-            break;
-        case GameEvent::MergeSpeedAdFailed:
-            adPlayError();
-            break;
+        case GameEvent::OpenSpeedUpPage: showPage(SPEEDUPMODE); break;
+        case GameEvent::OpenAutoMergePage: showPage(AUTOMERGEMODE); break;
+        case GameEvent::MergeSpeedAdDone: adPlayComplete(); break;
+        case GameEvent::MergeSpeedAdFailed: adPlayError(); break;
         case GameEvent::SpeedUpTimeChanged:
             if (m_mode != SPEEDUPMODE) break;
             if (m_gauge) m_gauge->showTime(*static_cast<float*>(data));
@@ -112,14 +104,9 @@ void MergeSpeedLayer::onNotify(void*, int id, void* data) {
             SoundMgr::playAutoMergetAddTime();
             showFull();
             break;
-        case GameEvent::FullPageOpened:
-            setVisible(false);
-            break;
-        case GameEvent::FullPageClosed:
-            setVisible(true);
-            break;
-        default:
-            break;
+        case GameEvent::FullPageOpened: setVisible(false); break;
+        case GameEvent::FullPageClosed: setVisible(true); break;
+        default: break;
     }
 }
 

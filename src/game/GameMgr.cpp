@@ -14,9 +14,9 @@
 #include "buff/BuffMgr.h"
 #include "data/TextData.h"
 #include "data/User.h"
+#include "game/GameData.h"
 #include "event/GameEvent.h"
 #include "event/GameSubject.h"
-#include "game/GameData.h"
 #include "game/LayerLibrary.h"
 #include "game/ViewMgr.h"
 #include "gift/GiftMgr.h"
@@ -197,18 +197,14 @@ void GameMgr::gameWarn() {
     GameSubject::getInstance()->notify(nullptr, GameEvent::WarningStateChanged, &warning);
 }
 
-void GameMgr::addCoin(const BigNum& x) {
-    m_user->setCoin(m_user->getCoin() + x);
-}
+void GameMgr::addCoin(const BigNum& x) { m_user->setCoin(m_user->getCoin() + x); }
 
 void GameMgr::deductCoin(const BigNum& x) {
     BigNum rest = m_user->getCoin() - x;
     m_user->setCoin(rest > 0 ? rest : BigNum(0));
 }
 
-void GameMgr::addStar(int n) {
-    m_user->setStarCount(m_user->getStarCount() + n);
-}
+void GameMgr::addStar(int n) { m_user->setStarCount(m_user->getStarCount() + n); }
 
 void GameMgr::deductStar(int n) {
     const int64_t rest = m_user->getStarCount() - n;
@@ -264,14 +260,8 @@ void GameMgr::adNotReadyAction(sky::Node* node, sky::Vec2 first, sky::Vec2 secon
     node->runAction(sky::Sequence(sky::MoveTo(0.5f, first), sky::DelayTime(1.f), sky::MoveTo(0.5f, second)));
 }
 
-void GameMgr::debugSetCoin(const BigNum& coin) {
-    m_user->setCoin(coin);
-}
+void GameMgr::debugSetCoin(const BigNum& coin) { m_user->setCoin(coin); }
 
-void GameMgr::debugSetStar(int star) {
-    m_user->setStarCount(star);
-}
+void GameMgr::debugSetStar(int star) { m_user->setStarCount(star); }
 
-void GameMgr::debugSetLevel(int level) {
-    LevelMgr::getInstance()->debugSetLevel(level);
-}
+void GameMgr::debugSetLevel(int level) { LevelMgr::getInstance()->debugSetLevel(level); }

@@ -38,9 +38,7 @@ sky::Vec2 worldPositionOf(const sky::Node* node) {
     return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 
-bool battlePaused() {
-    return GameData::getInstance()->gameState == Paused;
-}
+bool battlePaused() { return GameData::getInstance()->gameState == Paused; }
 }  // namespace
 
 GiftMgr* GiftMgr::getInstance() {
@@ -78,8 +76,7 @@ void GiftMgr::scheduleDropTimer() {
     SKY_ASSERT(scene, "the gift countdowns start with the running game scene");
     if (m_dropTimerStarted && scene->isScheduled(DROPTIMERKEY)) return;
     m_dropTimerStarted = true;
-    scene->schedule(
-        DROPTIMERKEY, [this](float dt) { scheduleCallBack(dt); }, DROPINTERVAL);
+    scene->schedule(DROPTIMERKEY, [this](float dt) { scheduleCallBack(dt); }, DROPINTERVAL);
 }
 
 void GiftMgr::startBoxGiftTimer() {

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "event/GameEvent.h"
-#include "event/GameSubject.h"
 #include "game/GameColors.h"
 #include "game/GameData.h"
+#include "event/GameEvent.h"
 #include "game/GameMgr.h"
+#include "event/GameSubject.h"
 #include "game/NodeUtils.h"
 #include "platform/ADMgr.h"
 #include "platform/BIEvent.h"

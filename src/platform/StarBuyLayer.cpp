@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "data/User.h"
-#include "event/GameEvent.h"
-#include "event/GameSubject.h"
 #include "game/GameData.h"
+#include "event/GameEvent.h"
 #include "game/GameMgr.h"
+#include "event/GameSubject.h"
 #include "game/NodeUtils.h"
 #include "game/ViewMgr.h"
 #include "platform/SoundMgr.h"

@@ -6,8 +6,8 @@
 #include "battle/ConfigRead.h"
 #include "data/ConfigFile.h"
 #include "event/GameEvent.h"
-#include "event/GameSubject.h"
 #include "game/GameMgr.h"
+#include "event/GameSubject.h"
 #include "platform/BIEvent.h"
 #include "platform/PlatFormBridge.h"
 

@@ -4,10 +4,11 @@
 // Skipped when SDL cannot make an offscreen target or no font is installed.
 #include <gtest/gtest.h>
 
+
 #include "BuffGame.h"
-#include "SceneShot.h"
 #include "buff/BuffTimer.h"
 #include "scene/Director.h"
+#include "SceneShot.h"
 #include "ui/Button.h"
 
 namespace {
@@ -21,7 +22,9 @@ protected:
         if (!why.empty()) GTEST_SKIP() << why;
         frame = {float(kWidth), float(kHeight)};
     }
-    void take(const std::string& name) { ASSERT_TRUE(shot.save(name)); }
+    void take(const std::string& name) {
+        ASSERT_TRUE(shot.save(name));
+    }
 
     skytest::SceneShot shot;
 };

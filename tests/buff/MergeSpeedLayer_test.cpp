@@ -1,8 +1,6 @@
 // The buff gauges and the speed-up and auto-merge popup, driven by touches:
 // what the gauge shows, which page a gauge opens, and the star and video ways
 // to more time.
-#include "buff/MergeSpeedLayer.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -11,6 +9,7 @@
 
 #include "BuffGame.h"
 #include "buff/BuffTimer.h"
+#include "buff/MergeSpeedLayer.h"
 #include "data/TextData.h"
 #include "game/GameData.h"
 #include "game/GameMgr.h"
@@ -102,8 +101,7 @@ protected:
     /// Analytics events `name` that name this popup's page (3 speed-up, 4 auto-merge).
     int adEvents(const std::string& name, int trigger) const {
         int n = 0;
-        for (const auto& e : platform->events)
-            n += e.name == name && e.data.value("ad_trigger", 0) == trigger;
+        for (const auto& e : platform->events) n += e.name == name && e.data.value("ad_trigger", 0) == trigger;
         return n;
     }
 };

@@ -11,10 +11,10 @@
 
 #include "../progress/ProgressGame.h"
 #include "LogCapture.h"
-#include "event/GameEvent.h"
-#include "event/GameSubject.h"
 #include "game/GameData.h"
+#include "event/GameEvent.h"
 #include "game/GameMgr.h"
+#include "event/GameSubject.h"
 #include "game/NodeUtils.h"
 #include "platform/ADMgr.h"
 #include "platform/StarBuyItem.h"

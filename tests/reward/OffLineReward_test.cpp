@@ -6,6 +6,7 @@
 
 #include "LogCapture.h"
 #include "OffLineGame.h"
+#include "game/GameData.h"
 #include "event/GameEvent.h"
 #include "event/GameSubject.h"
 #include "game/GameData.h"

@@ -7,9 +7,9 @@
 
 #include "LogCapture.h"
 #include "SignInGame.h"
+#include "game/GameData.h"
 #include "event/GameEvent.h"
 #include "event/GameSubject.h"
-#include "game/GameData.h"
 #include "platform/ADMgr.h"
 #include "signin/SignInLayer.h"
 #include "ui/Text.h"
@@ -20,10 +20,10 @@ using skytest::SignInGame;
 
 struct StartCase {
     const char* name;
-    long nowDays;                      ///< days after Monday 20:00
+    long nowDays;                  ///< days after Monday 20:00
     std::optional<long> lastHoursAgo;  ///< the last claim, hours before now; none: never claimed
-    int week;                          ///< the stored claims of that claim's week
-    int offeredDay;                    ///< 0: no popup
+    int week;                      ///< the stored claims of that claim's week
+    int offeredDay;                ///< 0: no popup
 };
 
 void PrintTo(const StartCase& c, std::ostream* os) {
@@ -36,8 +36,7 @@ TEST_P(SignInStart, OffersTheWeeksNextDayAndPaysItOnce) {
     const StartCase& c = GetParam();
     clock += c.nowDays * kDay;
     if (c.lastHoursAgo) {
-        stored(DaySignInMgr::DATEKEY,
-               Ko::DateUtils::myDateToString(Ko::DateUtils::localDate(clock - *c.lastHoursAgo * 3600)));
+        stored(DaySignInMgr::DATEKEY, Ko::DateUtils::myDateToString(Ko::DateUtils::localDate(clock - *c.lastHoursAgo * 3600)));
         storedInt(DaySignInMgr::WEEKKEY, c.week);
     } else {
         neverClaimed();
@@ -74,17 +73,18 @@ TEST_P(SignInStart, OffersTheWeeksNextDayAndPaysItOnce) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Calendar, SignInStart,
-                         ::testing::Values(StartCase{"FirstStartEver", 0, std::nullopt, 0, 1},
-                                           StartCase{"TwoDaysLaterInTheSameWeek", 2, 48, 1, 2},
-                                           StartCase{"NextWeekRestarts", 0, 48, 6, 1},
-                                           StartCase{"SevenDaysAgoRestarts", 2, 7 * 24, 3, 1},
-                                           StartCase{"SundayIsTheSeventhDay", 6, 24, 6, 7},
-                                           StartCase{"SameDayNoPopup", 0, 3, 2, 0},
-                                           // 08:00 here was 23:00 UTC on Sunday: the local day counts.
-                                           StartCase{"SameLocalDayAcrossUtcMidnight", 0, 12, 1, 0},
-                                           StartCase{"ClockSetBackOpensNothing", 0, -24, 2, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, SignInStart,
+    ::testing::Values(StartCase{"FirstStartEver", 0, std::nullopt, 0, 1},
+                      StartCase{"TwoDaysLaterInTheSameWeek", 2, 48, 1, 2},
+                      StartCase{"NextWeekRestarts", 0, 48, 6, 1},
+                      StartCase{"SevenDaysAgoRestarts", 2, 7 * 24, 3, 1},
+                      StartCase{"SundayIsTheSeventhDay", 6, 24, 6, 7},
+                      StartCase{"SameDayNoPopup", 0, 3, 2, 0},
+                      // 08:00 here was 23:00 UTC on Sunday: the local day counts.
+                      StartCase{"SameLocalDayAcrossUtcMidnight", 0, 12, 1, 0},
+                      StartCase{"ClockSetBackOpensNothing", 0, -24, 2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SignInGame, VideoPaysTwiceOnceEvenIfTheRewardComesTwice) {
     clock += 2 * kDay;
