@@ -36,6 +36,7 @@ public:
 
 private:
     void initUI();
+    void updateLabelColor();
     void addBtnListener();
     void addObserver();
     void remObserver();
