@@ -1,5 +1,7 @@
 #include "game/GameMgr.h"
 
+#include <cstdint>
+
 #include "base/Assert.h"
 #include "battle/BulletFac.h"
 #include "battle/BulletPool.h"
@@ -35,6 +37,8 @@
 #include "scene/Node.h"
 #include "scene/Scene.h"
 #include "signin/DaySignInMgr.h"
+#include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 GameMgr* GameMgr::getInstance() {
     static GameMgr* const instance = new GameMgr();
@@ -100,6 +104,7 @@ void GameMgr::backingOut() {
         sky::RefPtr<Turret> turret = TurretMgr::getInstance()->creaTurret(saved[i]);
         if (turret) slots[i]->addItem(turret.get(), false);
     }
+    ShopMgr::getInstance()->placeOwedTurret();
 }
 
 void GameMgr::gameStart() {
@@ -204,7 +209,11 @@ void GameMgr::deductCoin(const BigNum& x) {
     m_user->setCoin(rest > 0 ? rest : BigNum(0));
 }
 
-void GameMgr::addStar(int n) { m_user->setStarCount(m_user->getStarCount() + n); }
+// Saturates: a count already at the top of 64 bits stays there.
+void GameMgr::addStar(int n) {
+    const int64_t star = m_user->getStarCount();
+    m_user->setStarCount(n > 0 && star > INT64_MAX - n ? INT64_MAX : star + n);
+}
 
 void GameMgr::deductStar(int n) {
     const int64_t rest = m_user->getStarCount() - n;
@@ -236,6 +245,7 @@ void GameMgr::settleSignInReward() {
 }
 
 void GameMgr::settleObstacleReward(const ObstacleInfo& info) {
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // experience, coins and star of one kill
     LevelMgr::getInstance()->addExp(info.exp);
     addCoin(calculateCoin(info.rewardCoin));
     if (info.isStar) addStar(1);

@@ -11,6 +11,7 @@
 #include "platform/BIEvent.h"
 #include "reward/OffLineStamp.h"
 #include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 OffLIneRewarMgr* OffLIneRewarMgr::getInstance() {
     static OffLIneRewarMgr* const instance = new OffLIneRewarMgr();
@@ -117,6 +118,7 @@ void OffLIneRewarMgr::lookUpPerMinuteReward() {
 
 void OffLIneRewarMgr::userGetRewardByAD() {
     if (!m_pending) return;
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // the coins with the new stamp
     m_chosenMul = VIDEOMUL;
     GameMgr::getInstance()->settleOfflineReward();
     endOffer();
@@ -126,6 +128,7 @@ void OffLIneRewarMgr::userGetRewardByStar() {
     if (!m_pending) return;
     const User* user = GameMgr::getInstance()->getUser();
     if (!user || user->getStarCount() < STARCOST) return;
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // stars, coins and the new stamp
     m_chosenMul = STARMUL;
     GameMgr::getInstance()->deductStar(STARCOST);
     GameMgr::getInstance()->settleOfflineReward();

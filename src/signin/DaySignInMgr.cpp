@@ -11,6 +11,7 @@
 #include "game/GameMgr.h"
 #include "signin/SignInRecord.h"
 #include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 DaySignInMgr* DaySignInMgr::getInstance() {
     static DaySignInMgr* const instance = new DaySignInMgr();
@@ -43,7 +44,12 @@ Ko::DATE DaySignInMgr::readLastDate() const {
 }
 
 int DaySignInMgr::getLastSignInWeek() const {
-    return sky::KeyValueStore::shared().getInt(WEEKKEY, 0);
+    const int week = sky::KeyValueStore::shared().getInt(WEEKKEY, 0);
+    if (week >= 0 && week <= DAYS) return week;
+    const int sound = std::clamp(week, 0, DAYS);
+    sky::logError(std::string("saved \"") + WEEKKEY + "\" " + std::to_string(week) + " is outside 0 to " +
+                  std::to_string(DAYS) + "; it reads as " + std::to_string(sound));
+    return sound;
 }
 
 void DaySignInMgr::calculateSignInWeek() {
@@ -103,6 +109,7 @@ void DaySignInMgr::userGetRewardByAD() {
 void DaySignInMgr::claim(int multiple) {
     const Ko::DATE today = now();
     if (!isSignInOn(today)) return;
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // date, week and stars together
     m_chosenMul = multiple;
     m_dayIndex = dayToPayOn(today);
     signInOn(today);
