@@ -5,8 +5,9 @@
 
 namespace {
 
-const char* const kKeys[] = {"level", "shopStrengthTitle", "shopDiscountTitle", "shopStrengthContent",
-                             "shopDiscountContent"};
+const char* const kKeys[] = {
+    "level",     "shopStrengthTitle", "shopDiscountTitle", "shopStrengthContent", "shopDiscountContent",
+    "dragGuide", "waveLost"};
 
 const rapidjson::Value* findText(const rapidjson::Document& doc, const char* key) {
     if (!doc.IsObject()) return nullptr;

@@ -30,6 +30,10 @@ public:
     std::string getShopDiscountTitleText() const { return getText("shopDiscountTitle"); }
     std::string getShopStrengthConentText() const { return getText("shopStrengthContent"); }
     std::string getShopDiscountConentText() const { return getText("shopDiscountContent"); }
+    /// The first-run guide's line over the front row.
+    std::string getDragGuideText() const { return getText("dragGuide"); }
+    /// The notice shown when an obstacle reached the bottom and the field was cleared.
+    std::string getWaveLostText() const { return getText("waveLost"); }
 
 private:
     std::string getText(const char* key) const;

@@ -10,6 +10,7 @@
 #include "battle/Turret.h"
 #include "battle/TurretMgr.h"
 #include "battle/WarnLineAnimMgr.h"
+#include "board/DragGuide.h"
 #include "board/TowerFootMgr.h"
 #include "buff/BuffTimer.h"
 #include "data/TextData.h"
@@ -219,6 +220,13 @@ void HudLayer::enter() {
     updateExp();
     updateCoin();
     showWarningAnim(false);
+    showDragGuide();
+}
+
+// The guide removes itself once the player has put a turret on the front row.
+void HudLayer::showDragGuide() {
+    if (!m_animLayout || m_animLayout->getChildByName(DragGuide::NAME)) return;
+    if (sky::RefPtr<DragGuide> guide = DragGuide::create()) m_animLayout->addChild(guide);
 }
 
 void HudLayer::exit() { remObserver(); }

@@ -76,6 +76,7 @@ private:
     void updateLevel();
     void updateStar();
     void updateCoin();
+    void showDragGuide();
     /// The experience bar, or the level-up button once it is full.
     void updateExp();
     /// The one-tap purchase: the shop's best level, its price and whether it is affordable.

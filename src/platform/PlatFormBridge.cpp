@@ -195,7 +195,7 @@ void PlatFormBridge::requestErrorThreadSync() {
 void PlatFormBridge::iapPayErrorThreadSync() {
     GameSubject::getInstance()->notify(this, GameEvent::IapPayFailed, nullptr);
     BIEvent::iapResult(false, "", "", m_payErrorCode, m_payErrorMessage);
-    if (Toast* toast = Toast::create()) toast->setText("Purchase Fail");
+    Toast::show("Purchase Fail");
 }
 
 int PlatFormBridge::checkCompletion(std::string* why) {

@@ -182,7 +182,7 @@ void ShopMgr::userBuyTurret(int level) {
     SKY_ASSERT(level >= 1 && level <= MAXLEVEL, "turret levels run from 1 to 50");
     m_pendingLevel = level;
     if (!includeEmptyTowerFoot()) {
-        if (Toast* toast = Toast::create()) toast->setText("No More Parking Space");
+        Toast::show("No More Parking Space");
         send(GameEvent::TurretPurchaseFailed);
         m_pendingLevel = -1;
         return;
