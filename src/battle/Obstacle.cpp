@@ -66,10 +66,15 @@ void Obstacle::addBody() {
     setPhysicsBody(sky::PhysicsBody::create(def));
 }
 
+// White digits on light orange, green or purple need a dark rim to stay readable.
 void Obstacle::updateLife() {
-    if (sky::Text* text = NodeUtils::getTextFromNode(m_csbNode, "lifeText"))
+    if (sky::Text* text = getLifeText()) {
+        text->setOutline(LIFEOUTLINE, LIFEOUTLINEWIDTH);
         text->setString(BigNum::simpleToOneStepWithUnit(m_info.life));
+    }
 }
+
+sky::Text* Obstacle::getLifeText() const { return NodeUtils::getTextFromNode(m_csbNode, "lifeText"); }
 
 void Obstacle::obstaclePause() {
     if (sky::NodeBody* body = getPhysicsBody()) static_cast<sky::PhysicsBody*>(body)->setEnabled(false);

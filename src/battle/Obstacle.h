@@ -16,13 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "base/Color.h"
 #include "base/Ref.h"
 #include "battle/ObstacleInfo.h"
 #include "scene/Node.h"
 
 namespace sky {
 class PhysicsBody;
-}
+class Text;
+}  // namespace sky
 class Turret;
 
 class Obstacle : public sky::Node {
@@ -70,6 +72,11 @@ public:
     sky::Size getSize() const { return m_size; }
     int getImageIndex() const { return m_imageIndex; }
     sky::Node* getCsbNode() const { return m_csbNode; }
+    /// The life label of the layout ("lifeText"), or null; the HUD draws it again above its
+    /// gauges (LifeOverlay).
+    sky::Text* getLifeText() const;
+    static constexpr sky::Color3B LIFEOUTLINE{31, 35, 64};  ///< the art's ink
+    static constexpr float LIFEOUTLINEWIDTH = 3.f;           ///< design pixels
     void obstaclePause();
     void obstacleResume();
 

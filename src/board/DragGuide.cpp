@@ -42,13 +42,14 @@ sky::RefPtr<DragGuide> DragGuide::create() {
 
 void DragGuide::build() {
     sky::RefPtr<sky::Sprite> ghost = sky::Sprite::create();
-    ghost->setOpacity(150);
     ghost->setScale(0.8f);
     addChild(ghost);
     m_ghost = ghost.get();
+    // The hand rides on the ghost, so the two always move as one.
     sky::RefPtr<sky::Sprite> hand = sky::Sprite::create("res/common/guide_hand.png");
     hand->setAnchorPoint(kFingertip);
-    addChild(hand, 1);
+    hand->setScale(1.25f);
+    ghost->addChild(hand, 1);
     m_hand = hand.get();
     sky::RefPtr<sky::Text> text =
         sky::Text::create(TextData::getInstance()->getDragGuideText(), kTextFontSize);
@@ -99,7 +100,6 @@ void DragGuide::check() {
 }
 
 void DragGuide::startPass() {
-    m_hand->stopAllActionsByTag(kPassTag);
     m_ghost->stopAllActionsByTag(kPassTag);
     const sky::Node* parent = getParent();
     if (!parent) return;
@@ -107,14 +107,13 @@ void DragGuide::startPass() {
     const sky::Vec2 to = parent->convertToNodeSpace(m_to->convertToWorldSpace({0.f, 0.f}));
     setPosition(0.f, 0.f);
     if (const Turret* turret = m_from->getTurret()) m_ghost->setImage(aircraftImage(turret->getInfo().level));
+    const sky::Size plane = m_ghost->getContentSize();
+    m_hand->setPosition(plane.width * 0.5f, plane.height * 0.5f);
     m_text->setPosition(to.x, to.y + kTextRise);
-    for (sky::Node* node : {static_cast<sky::Node*>(m_hand), static_cast<sky::Node*>(m_ghost)}) {
-        node->setPosition(from);
-        sky::ActionPtr pass = sky::RepeatForever(
-            sky::Sequence(sky::MoveTo(0.f, from), sky::FadeTo(0.2f, node == m_ghost ? 150 : 255),
-                          sky::EaseSineInOut(sky::MoveTo(MOVETIME, to)), sky::DelayTime(0.3f),
-                          sky::FadeTo(0.2f, 0), sky::DelayTime(0.4f)));
-        pass->setTag(kPassTag);
-        node->runAction(pass);
-    }
+    m_ghost->setPosition(from);
+    sky::ActionPtr pass = sky::RepeatForever(sky::Sequence(
+        sky::MoveTo(0.f, from), sky::FadeTo(0.2f, 210), sky::EaseSineInOut(sky::MoveTo(MOVETIME, to)),
+        sky::DelayTime(0.3f), sky::FadeTo(0.2f, 0), sky::DelayTime(0.4f)));
+    pass->setTag(kPassTag);
+    m_ghost->runAction(pass);
 }

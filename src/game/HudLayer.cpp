@@ -1,6 +1,8 @@
 // Sections: set-up · events · counters · warning · effects · geometry
 #include "game/HudLayer.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "game/GameMgr.h"
 #include "event/GameSubject.h"
 #include "game/HitSparks.h"
+#include "game/LifeOverlay.h"
 #include "game/NodeUtils.h"
 #include "game/ViewMgr.h"
 #include "platform/SoundMgr.h"
@@ -101,6 +104,8 @@ void HudLayer::initUI() {
     m_levelText = NodeUtils::getTextFromNode(root, "levelText");
     m_dollarText = NodeUtils::getTextFromNode(root, "dollarText");
     m_starText = NodeUtils::getTextFromNode(root, "starText");
+    m_coinFit = counterFit(m_dollarText, "coinIcon", "coinBg");
+    m_starFit = counterFit(m_starText, "starIcon", "starBg");
     m_animLayout = find("animLayout");
     m_obstacleDeadAnimLayout = find("obstacleDeadAnimLayout");
     m_warningNode = find("warningNode");
@@ -112,6 +117,7 @@ void HudLayer::initUI() {
         sky::RefPtr<HitSparks> sparks = sky::make<HitSparks>();
         m_animLayout->addChild(sparks);
         m_hitSparks = sparks.get();
+        m_animLayout->addChild(LifeOverlay::create(), LIFEOVERLAYZORDER);
     }
     m_progressBg = find("progressBg");
     m_progressValue = find("progressValue");
@@ -284,11 +290,42 @@ void HudLayer::updateLevel() {
 }
 
 void HudLayer::updateStar() {
-    if (m_starText) m_starText->setString(Ko::StringUtils::long2StringWithUnitByTwoStep(user().getStarCount()));
+    if (!m_starText) return;
+    m_starText->setString(Ko::StringUtils::long2StringWithUnitByTwoStep(user().getStarCount()));
+    fitCounter(m_starText, m_starFit);
 }
 
 void HudLayer::updateCoin() {
-    if (m_dollarText) m_dollarText->setString("$" + BigNum::simpleToTwoStepsWithUnit(user().getCoin()));
+    if (!m_dollarText) return;
+    m_dollarText->setString("$" + BigNum::simpleToTwoStepsWithUnit(user().getCoin()));
+    fitCounter(m_dollarText, m_coinFit);
+}
+
+HudLayer::CounterFit HudLayer::counterFit(const sky::Text* text, const char* icon, const char* background) const {
+    CounterFit fit;
+    const sky::Node* iconNode = find(icon);
+    const sky::Node* bgNode = find(background);
+    if (!text || !iconNode || !bgNode || !text->getParent() || !iconNode->getParent() || !bgNode->getParent())
+        return fit;
+    const sky::Rect iconBox = iconNode->getParent()->nodeToWorldTransform().apply(iconNode->getBoundingBox());
+    const sky::Rect bgBox = bgNode->getParent()->nodeToWorldTransform().apply(bgNode->getBoundingBox());
+    const sky::Affine world = text->getParent()->nodeToWorldTransform();
+    const float centre = world.apply(text->getPosition()).x;
+    const float scale = world.a > 0.f ? world.a : 1.f;
+    const float left = centre - (iconBox.origin.x + iconBox.size.width + COUNTERGAP);
+    const float right = bgBox.origin.x + bgBox.size.width - COUNTERGAP - centre;
+    fit.maxWidth = 2.f * std::max(0.f, std::min(left, right)) / scale;
+    fit.fontSize = text->getFontSize();
+    return fit;
+}
+
+// Long counts ("$123,456B") shrink instead of running into the icon; short ones keep the
+// authored size.
+void HudLayer::fitCounter(sky::Text* text, const CounterFit& fit) {
+    if (fit.maxWidth <= 0.f) return;
+    text->setFontSize(fit.fontSize);
+    const float width = text->getContentSize().width;
+    if (width > fit.maxWidth) text->setFontSize(fit.fontSize * fit.maxWidth / width);
 }
 
 // ------------------------------------------------------- experience and shop

@@ -38,6 +38,10 @@ public:
     static constexpr int IDLETOWERFOOTCOUNT = 10;
     static constexpr int ACTIVETOWERFOOTCOUNT = 5;
     static constexpr int ANIMLAYOUTZORDER = 100;
+    /// Within "animLayout": obstacle lives over the gauges, under the coin effects.
+    static constexpr int LIFEOVERLAYZORDER = -1;
+    /// Design pixels kept free between a counter's text and its icon or its background's end.
+    static constexpr float COUNTERGAP = 10.f;
     static constexpr int COINDOWNTAG = 10;
     static constexpr float WARNINGCHECKINTERVAL = 0.1f;  ///< seconds
 
@@ -53,6 +57,9 @@ public:
     /// The marker of the top line (0), the warning line (1) or the bottom line
     /// (any other value); the battle puts its lines where these are.
     const sky::Node* getPhysicsLine(int which) const;
+    /// The speed-up and auto-merge gauges (null when the layout lacks their places).
+    const BuffTimer* getSpeedTimer() const { return m_speedTimer; }
+    const BuffTimer* getMergeTimer() const { return m_mergeTimer; }
     /// The battle field for touches.
     sky::Layout* getBattleTouchArea() const { return m_battleTouchArea; }
     sky::Sprite* getGarbage() const { return m_garbage; }
@@ -77,6 +84,14 @@ private:
     void updateStar();
     void updateCoin();
     void showDragGuide();
+    /// Room of a counter's text between its icon and its background's end, read once from the
+    /// layout: the widest text (design pixels of the text's parent) at the authored font size.
+    struct CounterFit {
+        float maxWidth = 0.f;
+        float fontSize = 0.f;
+    };
+    CounterFit counterFit(const sky::Text* text, const char* icon, const char* background) const;
+    static void fitCounter(sky::Text* text, const CounterFit& fit);
     /// The experience bar, or the level-up button once it is full.
     void updateExp();
     /// The one-tap purchase: the shop's best level, its price and whether it is affordable.
@@ -126,6 +141,8 @@ private:
     sky::Vec2 m_coinTarget;      // world
     sky::Vec2 m_moneyBoxTarget;  // world
     BuffTimer* m_speedTimer = nullptr;  // in the layout tree
+    CounterFit m_coinFit;
+    CounterFit m_starFit;
     BuffTimer* m_mergeTimer = nullptr;
     const std::string m_warningCheckName = "checkWarningLine";
 };
