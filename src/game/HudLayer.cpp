@@ -17,6 +17,7 @@
 #include "buff/BuffTimer.h"
 #include "data/TextData.h"
 #include "data/User.h"
+#include "game/CounterFit.h"
 #include "game/GameData.h"
 #include "event/GameEvent.h"
 #include "game/GameMgr.h"
@@ -104,8 +105,9 @@ void HudLayer::initUI() {
     m_levelText = NodeUtils::getTextFromNode(root, "levelText");
     m_dollarText = NodeUtils::getTextFromNode(root, "dollarText");
     m_starText = NodeUtils::getTextFromNode(root, "starText");
-    m_coinFit = counterFit(m_dollarText, "coinIcon", "coinBg");
-    m_starFit = counterFit(m_starText, "starIcon", "starBg");
+    // Long counts ("$123,456B") shrink instead of running into their icons.
+    m_coinFit = CounterFit(m_dollarText, find("coinIcon"), find("coinBg"));
+    m_starFit = CounterFit(m_starText, find("starIcon"), find("starBg"));
     m_animLayout = find("animLayout");
     m_obstacleDeadAnimLayout = find("obstacleDeadAnimLayout");
     m_warningNode = find("warningNode");
@@ -194,7 +196,10 @@ void HudLayer::addTowerFoot() {
 void HudLayer::addBtnListener() {
     if (m_clickTower)
         m_clickTower->setClickListener(
-            [](sky::Widget*) { ShopMgr::getInstance()->userBuyTurret(ShopMgr::getInstance()->getBestLevel()); });
+            [](sky::Widget*) {
+                SoundMgr::playBtnClick();
+                ShopMgr::getInstance()->userBuyTurret(ShopMgr::getInstance()->getBestLevel());
+            });
     const struct {
         const char* button;
         int view;
@@ -292,40 +297,13 @@ void HudLayer::updateLevel() {
 void HudLayer::updateStar() {
     if (!m_starText) return;
     m_starText->setString(Ko::StringUtils::long2StringWithUnitByTwoStep(user().getStarCount()));
-    fitCounter(m_starText, m_starFit);
+    m_starFit.fit(m_starText);
 }
 
 void HudLayer::updateCoin() {
     if (!m_dollarText) return;
     m_dollarText->setString("$" + BigNum::simpleToTwoStepsWithUnit(user().getCoin()));
-    fitCounter(m_dollarText, m_coinFit);
-}
-
-HudLayer::CounterFit HudLayer::counterFit(const sky::Text* text, const char* icon, const char* background) const {
-    CounterFit fit;
-    const sky::Node* iconNode = find(icon);
-    const sky::Node* bgNode = find(background);
-    if (!text || !iconNode || !bgNode || !text->getParent() || !iconNode->getParent() || !bgNode->getParent())
-        return fit;
-    const sky::Rect iconBox = iconNode->getParent()->nodeToWorldTransform().apply(iconNode->getBoundingBox());
-    const sky::Rect bgBox = bgNode->getParent()->nodeToWorldTransform().apply(bgNode->getBoundingBox());
-    const sky::Affine world = text->getParent()->nodeToWorldTransform();
-    const float centre = world.apply(text->getPosition()).x;
-    const float scale = world.a > 0.f ? world.a : 1.f;
-    const float left = centre - (iconBox.origin.x + iconBox.size.width + COUNTERGAP);
-    const float right = bgBox.origin.x + bgBox.size.width - COUNTERGAP - centre;
-    fit.maxWidth = 2.f * std::max(0.f, std::min(left, right)) / scale;
-    fit.fontSize = text->getFontSize();
-    return fit;
-}
-
-// Long counts ("$123,456B") shrink instead of running into the icon; short ones keep the
-// authored size.
-void HudLayer::fitCounter(sky::Text* text, const CounterFit& fit) {
-    if (fit.maxWidth <= 0.f) return;
-    text->setFontSize(fit.fontSize);
-    const float width = text->getContentSize().width;
-    if (width > fit.maxWidth) text->setFontSize(fit.fontSize * fit.maxWidth / width);
+    m_coinFit.fit(m_dollarText);
 }
 
 // ------------------------------------------------------- experience and shop

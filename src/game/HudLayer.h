@@ -19,6 +19,7 @@
 #include <string>
 
 #include "base/Geometry.h"
+#include "game/CounterFit.h"
 #include "game/ViewBase.h"
 
 namespace sky {
@@ -40,8 +41,6 @@ public:
     static constexpr int ANIMLAYOUTZORDER = 100;
     /// Within "animLayout": obstacle lives over the gauges, under the coin effects.
     static constexpr int LIFEOVERLAYZORDER = -1;
-    /// Design pixels kept free between a counter's text and its icon or its background's end.
-    static constexpr float COUNTERGAP = 10.f;
     static constexpr int COINDOWNTAG = 10;
     static constexpr float WARNINGCHECKINTERVAL = 0.1f;  ///< seconds
 
@@ -84,14 +83,6 @@ private:
     void updateStar();
     void updateCoin();
     void showDragGuide();
-    /// Room of a counter's text between its icon and its background's end, read once from the
-    /// layout: the widest text (design pixels of the text's parent) at the authored font size.
-    struct CounterFit {
-        float maxWidth = 0.f;
-        float fontSize = 0.f;
-    };
-    CounterFit counterFit(const sky::Text* text, const char* icon, const char* background) const;
-    static void fitCounter(sky::Text* text, const CounterFit& fit);
     /// The experience bar, or the level-up button once it is full.
     void updateExp();
     /// The one-tap purchase: the shop's best level, its price and whether it is affordable.

@@ -24,6 +24,7 @@
 #include "game/HudLayer.h"
 #include "game/LayerLibrary.h"
 #include "game/ViewMgr.h"
+#include "progress/ShopMgr.h"
 #include "scene/Director.h"
 #include "sdl/FontCache.h"
 #include "sdl/Offscreen.h"
@@ -112,9 +113,26 @@ TEST_F(GlanceShot, ObstaclePassingTheGauges) {
 TEST_F(GlanceShot, ShopList) {
     game->user().setCoin(BigNum("5000"));
     game->user().setUnLockTowerTopLevel(12);
+    ShopMgr::getInstance()->updateTurretContent();
     ViewMgr::getInstance()->addView(ShopView);
     game->stepSeconds(0.6);
     save("shop");
+    game->tapNode("privilegeBtn");
+    game->stepSeconds(0.3);
+    save("shop_privileges");
+    // Prices the player cannot pay: covered in the button's shape, still readable.
+    game->user().setCoin(BigNum("150"));
+    game->step(2);
+    save("shop_privileges_poor");
+    game->tapNode("flighetBtn");
+    game->stepSeconds(0.3);
+    save("shop_poor");
+}
+
+TEST_F(GlanceShot, StarStore) {
+    ViewMgr::getInstance()->addView(StarBuyView);
+    game->stepSeconds(0.6);
+    save("star_store");
 }
 
 TEST_F(GlanceShot, UnlockPopup) {
