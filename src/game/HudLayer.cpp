@@ -32,6 +32,7 @@
 #include "progress/LevelUpgradeTipMgr.h"
 #include "progress/ShopMgr.h"
 #include "scene/Action.h"
+#include "scene/Application.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
 #include "ui/Button.h"
@@ -136,6 +137,7 @@ void HudLayer::initUI() {
     m_enabelMask = find("enabelMask");
 
     const sky::Size visible = sky::Director::instance().getVisibleSize();
+    placeFrameStats(visible);
     m_coinTarget = {visible.width * 0.5f, m_dollarText ? worldPositionOf(m_dollarText).y : visible.height};
     if (const sky::Node* box = find("moneyBoxBtn")) m_moneyBoxTarget = worldPositionOf(box);
 
@@ -148,6 +150,16 @@ void HudLayer::initUI() {
     sky::Node* layout = getCsbNode();
     m_speedTimer = BuffTimer::replacePlaceholder(layout, "speedTimerNode", BuffTimer::SPEEDUP, kBuffSecondsPerCell);
     m_mergeTimer = BuffTimer::replacePlaceholder(layout, "mergeTimerNode", BuffTimer::AUTOMERGE, kBuffSecondsPerCell);
+}
+
+// The frame statistics go to the right end of the strip between the top bar and the top line,
+// where neither a HUD piece nor the battle is.
+void HudLayer::placeFrameStats(sky::Size visible) const {
+    sky::Host* host = sky::Host::current();
+    const sky::Node* bar = find("topBar");
+    if (!host || !bar || !bar->getParent()) return;
+    const sky::Rect box = bar->getParent()->nodeToWorldTransform().apply(bar->getBoundingBox());
+    host->placeFrameStats({visible.width - FRAMESTATSMARGIN, box.minY() - FRAMESTATSMARGIN});
 }
 
 void HudLayer::initLevelModel() {

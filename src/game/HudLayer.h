@@ -41,6 +41,8 @@ public:
     static constexpr int ANIMLAYOUTZORDER = 100;
     /// Within "animLayout": obstacle lives over the gauges, under the coin effects.
     static constexpr int LIFEOVERLAYZORDER = -1;
+    /// Design pixels between the frame statistics and the top bar or the screen's edge.
+    static constexpr float FRAMESTATSMARGIN = 4.f;
     static constexpr int COINDOWNTAG = 10;
     static constexpr float WARNINGCHECKINTERVAL = 0.1f;  ///< seconds
 
@@ -83,6 +85,7 @@ private:
     void updateStar();
     void updateCoin();
     void showDragGuide();
+    void placeFrameStats(sky::Size visible) const;
     /// The experience bar, or the level-up button once it is full.
     void updateExp();
     /// The one-tap purchase: the shop's best level, its price and whether it is affordable.

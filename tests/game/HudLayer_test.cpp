@@ -28,6 +28,7 @@
 #include "game/LayerLibrary.h"
 #include "game/NodeUtils.h"
 #include "progress/LevelModel.h"
+#include "render/FrameStats.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
 #include "ui/Layout.h"
@@ -364,6 +365,35 @@ TEST_P(HudScreenTest, NothingCoversTheLifeOfAnObstaclePassingTheGauges) {
         for (size_t i = last + 1; i < recorder.drawn.size(); ++i)
             EXPECT_FALSE(recorder.drawn[i].box.intersects(life)) << recorder.drawn[i].what << " covers the life";
         obstacle->dead(false);
+    }
+}
+
+// The frame statistics, on from launch, stand in a corner where they cover no HUD piece and
+// stay out of the battle field.
+TEST_P(HudScreenTest, FrameStatisticsCoverNoHudPiece) {
+    ASSERT_TRUE(game->frameStatsVisible());
+    ASSERT_TRUE(game->frameStatsPlace().has_value());
+    const sky::Size screen = sky::Director::instance().getVisibleSize();
+    sky::FrameStats stats;
+    stats.addFrame(0.0167, 0.004);
+    stats.setTopRight(*game->frameStatsPlace());
+    const sky::Rect box = stats.box(screen, sky::Director::instance().getRunningScene());
+    EXPECT_GE(box.minX(), 0.f);
+    EXPECT_LE(box.maxX(), screen.width);
+    EXPECT_LE(box.maxY(), screen.height);
+    EXPECT_GE(box.minY(), worldOf(hud->getPhysicsLine(0)).y) << "over the battle field";
+    const char* pieces[] = {"levelBadge", "levelText", "progressBg", "dollarText", "coinBg", "coinIcon",
+                            "starText",   "starBg",    "starIcon",   "plusBtn",    "setBtn", "storeBtn",
+                            "speedTimerNode", "mergeTimerNode"};
+    for (const char* name : pieces) {
+        const sky::Node* piece = game->findNode(name);
+        if (!piece) continue;  // the gauges' places are gone once the gauges stand there
+        EXPECT_FALSE(worldBox(piece).intersects(box)) << name;
+    }
+    for (const sky::Node* gauge : {static_cast<const sky::Node*>(hud->getSpeedTimer()),
+                                   static_cast<const sky::Node*>(hud->getMergeTimer())}) {
+        const sky::Rect g = gauge->getParent()->nodeToWorldTransform().apply(gauge->getBoundingBox());
+        EXPECT_FALSE(g.intersects(box)) << "a gauge";
     }
 }
 
