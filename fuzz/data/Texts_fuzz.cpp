@@ -15,13 +15,15 @@
 
 namespace {
 
-const char* const kKeys[] = {"level", "shopStrengthTitle", "shopDiscountTitle", "shopStrengthContent",
-                             "shopDiscountContent"};
+const char* const kKeys[] = {
+    "level",     "shopStrengthTitle", "shopDiscountTitle", "shopStrengthContent", "shopDiscountContent",
+    "dragGuide", "waveLost"};
+constexpr int kCount = sizeof kKeys / sizeof kKeys[0];
 
 struct Expected {
     bool parsed = false;
-    bool found[5] = {};
-    std::string texts[5];
+    bool found[kCount] = {};
+    std::string texts[kCount];
 };
 
 Expected expect(const std::string& text) {
@@ -30,7 +32,7 @@ Expected expect(const std::string& text) {
     if (!fuzzdata::parseStrict(text, doc)) return e;
     e.parsed = true;
     if (!doc.IsObject()) return e;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kCount; ++i) {
         const rapidjson::Value* entry = fuzzdata::firstMember(doc, kKeys[i]);
         const rapidjson::Value* t = entry ? fuzzdata::firstMember(*entry, "text") : nullptr;
         if (!t || !t->IsString()) continue;
@@ -60,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(log.errors == (expected.parsed && allFound ? 0 : 1));
     if (expected.parsed && !allFound) {
         // One line names every missing key, each followed by "," or the closing ";".
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < kCount; ++i) {
             const std::string key = kKeys[i];
             const bool named = log.firstError.find(key + ",") != std::string::npos ||
                                log.firstError.find(key + ";") != std::string::npos;
@@ -68,9 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    const std::string got[5] = {texts.getLevelText(), texts.getShopStrengthTitleText(),
-                                texts.getShopDiscountTitleText(), texts.getShopStrengthConentText(),
-                                texts.getShopDiscountConentText()};
-    for (int i = 0; i < 5; ++i) FUZZ_CHECK(got[i] == expected.texts[i]);
+    const std::string got[kCount] = {texts.getLevelText(),
+                                     texts.getShopStrengthTitleText(),
+                                     texts.getShopDiscountTitleText(),
+                                     texts.getShopStrengthConentText(),
+                                     texts.getShopDiscountConentText(),
+                                     texts.getDragGuideText(),
+                                     texts.getWaveLostText()};
+    for (int i = 0; i < kCount; ++i) FUZZ_CHECK(got[i] == expected.texts[i]);
     return 0;
 }

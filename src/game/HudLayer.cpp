@@ -30,6 +30,7 @@
 #include "progress/LevelMgr.h"
 #include "progress/LevelModel.h"
 #include "progress/LevelUpgradeTipMgr.h"
+#include "progress/PriceButton.h"
 #include "progress/ShopMgr.h"
 #include "scene/Action.h"
 #include "scene/Application.h"
@@ -135,6 +136,7 @@ void HudLayer::initUI() {
     m_turretFlag = NodeUtils::getSpriteFromNode(root, "turretFlag");
     m_turretCoinText = NodeUtils::getTextFromNode(root, "turretCoinText");
     m_enabelMask = find("enabelMask");
+    PriceButton::keepReadable(m_turretCoinText, m_enabelMask);  // the price stays readable when greyed
 
     const sky::Size visible = sky::Director::instance().getVisibleSize();
     placeFrameStats(visible);

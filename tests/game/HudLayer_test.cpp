@@ -71,6 +71,17 @@ protected:
     HudLayer* hud = nullptr;
 };
 
+// The one-tap price stays readable while its button is greyed: above the grey cover, outlined.
+TEST_F(HudTest, TheOneTapPriceStaysReadableWhenUnaffordable) {
+    game->user().setCoin(BigNum("0"));
+    const sky::Node* cover = node("enabelMask");
+    ASSERT_TRUE(cover->isVisible());
+    const auto* price = static_cast<sky::Text*>(node("turretCoinText"));
+    ASSERT_EQ(price->getParent(), cover->getParent());
+    EXPECT_GT(price->getLocalZOrder(), cover->getLocalZOrder());
+    EXPECT_GT(price->getOutlineWidth(), 0.f);
+}
+
 TEST_F(HudTest, CountersFollowThePlayersRecord) {
     EXPECT_EQ(text("levelText"), "Lv.1");
     EXPECT_EQ(text("dollarText"), "$800");
