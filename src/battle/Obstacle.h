@@ -19,6 +19,7 @@
 #include "base/Color.h"
 #include "base/Ref.h"
 #include "battle/ObstacleInfo.h"
+#include "scene/Action.h"
 #include "scene/Node.h"
 
 namespace sky {
@@ -116,7 +117,8 @@ private:
     void showCollideAnim();
 
     ObstacleInfo m_info;
-    sky::Node* m_csbNode = nullptr;  // child, owned by this node
+    sky::Node* m_csbNode = nullptr;    // child, owned by this node
+    sky::RefPtr<sky::Action> m_shake;  // made on the first hit, run again on later ones
     sky::Size m_size;
     std::vector<Turret*> m_attackers;
     int m_imageIndex = 1;
