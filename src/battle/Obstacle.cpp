@@ -74,7 +74,11 @@ void Obstacle::updateLife() {
     }
 }
 
-sky::Text* Obstacle::getLifeText() const { return NodeUtils::getTextFromNode(m_csbNode, "lifeText"); }
+// Looked up once: the HUD asks for it every frame while the obstacle is in battle.
+sky::Text* Obstacle::getLifeText() const {
+    if (!m_lifeText && m_csbNode) m_lifeText = NodeUtils::getTextFromNode(m_csbNode, "lifeText");
+    return m_lifeText;
+}
 
 void Obstacle::obstaclePause() {
     if (sky::NodeBody* body = getPhysicsBody()) static_cast<sky::PhysicsBody*>(body)->setEnabled(false);

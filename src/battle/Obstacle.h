@@ -118,6 +118,7 @@ private:
 
     ObstacleInfo m_info;
     sky::Node* m_csbNode = nullptr;    // child, owned by this node
+    mutable sky::Text* m_lifeText = nullptr;  // in m_csbNode's tree, found on first use
     sky::RefPtr<sky::Action> m_shake;  // made on the first hit, run again on later ones
     sky::Size m_size;
     std::vector<Turret*> m_attackers;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -75,6 +76,8 @@ TEST(TurretArt, AnyTwoLevelsDifferClearly) {
             if (share < closest) closest = share, closestA = a, closestB = b;
         }
     }
+    std::printf("closest pair: levels %d and %d, %.2f %% of the pixels differ clearly\n", closestA, closestB,
+                closest * 100);
     EXPECT_GE(closest, kMinShare) << "levels " << closestA << " and " << closestB << " differ in only "
                                   << closest * 100 << " % of their pixels";
 }
