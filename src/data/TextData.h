@@ -9,6 +9,7 @@
 #include <rapidjson/document.h>
 
 #include <string>
+#include <vector>
 
 class TextData {
 public:
@@ -30,13 +31,26 @@ public:
     std::string getShopDiscountTitleText() const { return getText("shopDiscountTitle"); }
     std::string getShopStrengthConentText() const { return getText("shopStrengthContent"); }
     std::string getShopDiscountConentText() const { return getText("shopDiscountContent"); }
+    /// The leave popup: its title, question and two buttons.
+    std::string getLeaveTitleText() const { return getText("leaveTitle"); }
+    std::string getLeaveQuestionText() const { return getText("leaveQuestion"); }
+    std::string getLeaveBtnText() const { return getText("leaveBtn"); }
+    std::string getStayBtnText() const { return getText("stayBtn"); }
+    /// The money box popup's line while the box is empty: how it fills.
+    std::string getMoneyBoxEmptyText() const { return getText("moneyBoxEmpty"); }
+    /// A completed star purchase's notice, followed by the stars received.
+    std::string getPurchaseDoneText() const { return getText("purchaseDone"); }
     /// The first-run guide's line over the front row.
     std::string getDragGuideText() const { return getText("dragGuide"); }
     /// The notice shown when an obstacle reached the bottom and the field was cleared.
     std::string getWaveLostText() const { return getText("waveLost"); }
 
-private:
+    /// Every key the game reads; loading reports the ones the file lacks.
+    static const std::vector<const char*>& keys();
+    /// The text of `key` (one of keys()); empty when the file has none.
     std::string getText(const char* key) const;
+
+private:
     void checkKeys(const std::string& what) const;
 
     rapidjson::Document m_doc;
