@@ -17,19 +17,10 @@ const rapidjson::Value* findText(const rapidjson::Document& doc, const char* key
 }  // namespace
 
 const std::vector<const char*>& TextData::keys() {
-    static const std::vector<const char*> kKeys = {"level",
-                                                   "shopStrengthTitle",
-                                                   "shopDiscountTitle",
-                                                   "shopStrengthContent",
-                                                   "shopDiscountContent",
-                                                   "leaveTitle",
-                                                   "leaveQuestion",
-                                                   "leaveBtn",
-                                                   "stayBtn",
-                                                   "moneyBoxEmpty",
-                                                   "purchaseDone",
-                                                   "dragGuide",
-                                                   "waveLost"};
+    static const std::vector<const char*> kKeys = {
+        "level",      "shopStrengthTitle", "shopDiscountTitle", "shopStrengthContent", "shopDiscountContent",
+        "leaveTitle", "leaveQuestion",     "leaveBtn",          "stayBtn",             "moneyBoxEmpty",
+        "purchaseDone", "buffFull", "dragGuide", "waveLost"};
     return kKeys;
 }
 

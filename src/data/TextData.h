@@ -40,6 +40,8 @@ public:
     std::string getMoneyBoxEmptyText() const { return getText("moneyBoxEmpty"); }
     /// A completed star purchase's notice, followed by the stars received.
     std::string getPurchaseDoneText() const { return getText("purchaseDone"); }
+    /// The buff popup says it when the buff holds its full time and sells no more.
+    std::string getBuffFullText() const { return getText("buffFull"); }
     /// The first-run guide's line over the front row.
     std::string getDragGuideText() const { return getText("dragGuide"); }
     /// The notice shown when an obstacle reached the bottom and the field was cleared.

@@ -13,8 +13,12 @@
 //
 // Damaged saves: a turret list of another length is padded with empty slots or
 // cut to SLOTS, an entry that is not a level 0 to MAX_TURRET_LEVEL reads as an
-// empty slot, and a number text with other characters than digits reads as 0;
-// each is reported once per load. Nothing is written back until a setter runs.
+// empty slot, and a number text with other characters than digits reads as 0.
+// A level outside 1 to MAX_LEVEL, a negative experience, and a top level
+// outside 1 to MAX_TURRET_LEVEL or below the highest turret on the board read
+// as the nearest sound value; a star text beyond 64 bits, or a coin text beyond
+// BigNum's capacity, as the largest amount. Each is reported once per load.
+// Nothing is written back until a setter runs.
 //
 // Thread rule: game thread only.
 #pragma once
@@ -36,6 +40,7 @@ public:
     static constexpr int SLOTS = 15;       ///< board slots, front row first
     static constexpr int FRONT_SLOTS = 5;  ///< the firing slots, 0 to 4
     static constexpr int MAX_TURRET_LEVEL = 50;
+    static constexpr int MAX_LEVEL = 50;  ///< player levels run from 1
 
     /// Empty: coins 0, no turrets; init() fills every field.
     User() = default;
@@ -58,9 +63,13 @@ public:
     /// Whether the player has once put a turret on the front row.
     bool isDragGuideDone() const { return m_dragGuideDone; }
 
-    void setLevel(int level);                ///< then LevelChanged
-    void setCurExepressValue(int exp);       ///< then ExpChanged
-    void setUnLockTowerTopLevel(int level);  ///< no event
+    /// At start, once the level's threshold is known: a saved experience above
+    /// it reads as the threshold (reported); nothing is written.
+    void limitCurExepressValue(int threshold);
+
+    void setLevel(int level);                        ///< then LevelChanged
+    void setCurExepressValue(int exp);               ///< then ExpChanged
+    void setUnLockTowerTopLevel(int level);          ///< no event
     /// `index` is a board slot, 0 to SLOTS - 1; no event.
     void setTurret(int index, int level);
     void setCoin(const BigNum& coin);            ///< then CoinChanged
