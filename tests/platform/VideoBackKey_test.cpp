@@ -18,6 +18,7 @@
 #include "platform/ADMgr.h"
 #include "platform/PlatFormBridge.h"
 #include "platform/StarBuyItem.h"
+#include "reward/MoneyBoxMgr.h"
 #include "platform/StarBuyLayer.h"
 #include "platform/StarIapInfo.h"
 #include "platform/desktop/DesktopPlatForm.h"
@@ -93,6 +94,7 @@ protected:
 TEST_P(VideoBackKey, TheOverlayTakesItAndThePopupIsPaid) {
     const PopupCase& c = GetParam();
     if (c.view == UFORewardView) GiftMgr::getInstance()->dropUFO();  // the popup answers a flying UFO
+    if (c.view == MoneyBoxView) MoneyBoxMgr::getIntance()->save(BigNum(100));  // an empty box offers no video
     ViewMgr::getInstance()->addView(c.view);
     if (c.pageEvent) GameSubject::getInstance()->notify(nullptr, c.pageEvent, nullptr);
     game->stepSeconds(0.5);
