@@ -46,11 +46,13 @@ class VideoBackKey : public ::testing::TestWithParam<PopupCase> {
 protected:
     void SetUp() override {
         {
-            // Level 5, so the level-down popup offers its video; today claimed,
+            // Level 5, so the level-down popup offers its video, and coins in the
+            // money box, so it offers one too. Today is claimed by the harness,
             // so no sign-in popup comes first.
             sky::KeyValueStore save;
             ASSERT_TRUE(save.open(data.path()).ok());
             save.setInt("level", 5);
+            save.setString("saveMoney", "5000");
         }
         DesktopServices services;  // ready videos on the overlay
         PlatFormBridge::getInstance()->setPlatform(std::make_unique<DesktopPlatForm>(services));
