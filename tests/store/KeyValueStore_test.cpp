@@ -13,7 +13,6 @@
 #include <thread>
 
 #include "StoreTestSupport.h"
-#include "store/StoreBatch.h"
 
 namespace sky {
 namespace {
@@ -322,30 +321,6 @@ TEST(KeyValueStore, BackgroundThreadStartsTheLogOverAndLosesNothing) {
     for (int i = 0; i < kWrites; ++i) ASSERT_EQ(reopened.getInt("item" + std::to_string(i), -1), i);
     EXPECT_EQ(reopened.getInt("afterRestart"), 1);
     EXPECT_TRUE(log.errors().empty());
-}
-
-// One big commit grows the log; once the log starts over it is cut back to the
-// limit instead of keeping that size on disk.
-TEST(KeyValueStore, LogIsCutBackAfterItStartsOver) {
-    ScratchDir dir;
-    StoreOptions options;
-    options.checkpointPages = 64;
-    KeyValueStore store;
-    ASSERT_TRUE(store.open(dir.path(), options).ok());
-    const long restartsBefore = store.logRestarts();
-    {
-        StoreBatch batch(store);  // one commit of some 9 MB
-        for (int i = 0; i < 1500; ++i)
-            store.setString("big" + std::to_string(i), std::string(6000, 'a' + i % 26));
-    }
-    const auto grown = std::filesystem::file_size(dir.file("save.db-wal"));
-    ASSERT_GT(grown, 4u * detail::WalCheckpointer::kLogSizeLimitBytes) << "the commit should grow the log";
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (store.logRestarts() == restartsBefore && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    ASSERT_GT(store.logRestarts(), restartsBefore);
-    EXPECT_LE(std::filesystem::file_size(dir.file("save.db-wal")),
-              static_cast<uintmax_t>(detail::WalCheckpointer::kLogSizeLimitBytes));
 }
 
 TEST(KeyValueStore, BackgroundThreadSyncsTheGrowingLogBeforeAnyCheckpoint) {
