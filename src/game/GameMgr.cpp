@@ -31,6 +31,7 @@
 #include "progress/ShopMgr.h"
 #include "reward/MoneyBoxMgr.h"
 #include "reward/OffLIneRewarMgr.h"
+#include "reward/OffLineRewardLayer.h"
 #include "scene/Action.h"
 #include "scene/Director.h"
 #include "scene/Node.h"
@@ -74,6 +75,7 @@ void GameMgr::start() {
     ViewMgr* views = ViewMgr::getInstance();
     for (int id : {GameBgView, HudView, PhysicsView, TouchView}) views->addView(id);
     backingOut();
+    GiftMgr::getInstance()->restoreBoxes();
     // Without its popup (layout missing, reported) the reward cannot hold the start back.
     if (views->getViewFromCache(OffLineRewardView) &&
         OffLIneRewarMgr::getInstance()->onLine(OffLineRewardSource::Launch)) {
@@ -146,19 +148,26 @@ void GameMgr::offLine() {
     BuffMgr::getIntance()->offLine();
 }
 
+// Before play the saved buff times wait for gameStart, which grants them once.
 void GameMgr::onLine() {
     openForegroundOfflineReward();
-    BuffMgr::getIntance()->onLine();
+    if (GameData::getInstance()->gameState != NotStarted) BuffMgr::getIntance()->onLine();
 }
 
-// A popup still open from an earlier return keeps its offer; a second copy would stack.
+// A popup still open keeps its offer, which grows by the new absence; a
+// second copy would stack.
 void GameMgr::openForegroundOfflineReward() {
     ViewMgr* views = ViewMgr::getInstance();
-    if (!views->getViewFromCache(OffLineRewardView)) return;
-    for (const auto& view : views->getViewStack())
-        if (view->getTag() == OffLineRewardView) return;
-    if (OffLIneRewarMgr::getInstance()->onLine(OffLineRewardSource::Foreground))
-        views->addView(OffLineRewardView);
+    auto* popup = dynamic_cast<OffLineRewardLayer*>(views->getViewFromCache(OffLineRewardView));
+    if (!popup) return;
+    OffLIneRewarMgr* offline = OffLIneRewarMgr::getInstance();
+    for (const auto& view : views->getViewStack()) {
+        if (view->getTag() != OffLineRewardView) continue;
+        if (offline->isRewardPending() && offline->onLine(OffLineRewardSource::Foreground))
+            popup->updateReward();
+        return;
+    }
+    if (offline->onLine(OffLineRewardSource::Foreground)) views->addView(OffLineRewardView);
 }
 
 void GameMgr::makeNewTurret(int level) {

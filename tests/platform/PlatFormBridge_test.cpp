@@ -76,7 +76,9 @@ TEST_F(PlatformTest, EachPartnerSeesTheArgumentsOfItsOwnCallback) {
     bridge()->onAdLoadError(2, "second");
     bridge()->onAdPlayError(7, "closed early");
     frames();
-    ASSERT_EQ(platform->eventNames(), (std::vector<std::string>{"ad_request_failed", "ad_request_failed"}));
+    // The play error asks for the next video at once.
+    ASSERT_EQ(platform->eventNames(),
+              (std::vector<std::string>{"ad_request_failed", "ad_request_failed", "ad_request"}));
     EXPECT_EQ(platform->events[0].data,
               (MyJson{{"ad_type", 2}, {"error_code", 1}, {"error", "first"}, {"netword", true}}));
     EXPECT_EQ(platform->events[1].data,
