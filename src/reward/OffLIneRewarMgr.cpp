@@ -1,8 +1,10 @@
 #include "reward/OffLIneRewarMgr.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "base/Log.h"
 #include "data/ConfigFile.h"
 #include "data/User.h"
 #include "game/GameMgr.h"
@@ -41,11 +43,24 @@ bool OffLIneRewarMgr::onLine(OffLineRewardSource source) {
     return true;
 }
 
+// A stamp or a present that is not a real date pays nothing: the stretch
+// cannot be measured, and guessing it would risk the whole eight hours.
 bool OffLIneRewarMgr::isDistributeReward() {
+    m_offLineSeconds = 0;
+    const std::string text = sky::KeyValueStore::shared().getString(STOREKEY);
+    if (text.empty()) return false;  // never stamped: the first launch
+    const std::optional<Ko::DATE> stamp = Ko::DateUtils::readStoredDate(text);
     const Ko::DATE current = now();
-    Ko::DATE stamp = Ko::DateUtils::stringToMyDate(sky::KeyValueStore::shared().getString(STOREKEY));
-    if (stamp.year == 0) stamp = current;  // never stamped: the first launch
-    m_offLineSeconds = Ko::DateUtils::datesDiffSecond(stamp, current);
+    const std::optional<long long> away =
+        stamp ? Ko::DateUtils::datesDiffSecond(*stamp, current) : std::nullopt;
+    if (!away) {
+        sky::logWarning("Offline reward: " +
+                        (stamp ? "the clock reads " + Ko::DateUtils::myDateToString(current) + ", not a date"
+                               : "the stored stamp \"" + text + "\" is damaged") +
+                        "; this return pays nothing");
+        return false;
+    }
+    m_offLineSeconds = *away;
     return m_offLineSeconds > MINSECONDS - 1;
 }
 

@@ -4,10 +4,11 @@
 
 #include <ostream>
 
+#include "LogCapture.h"
 #include "OffLineGame.h"
-#include "game/GameData.h"
 #include "event/GameEvent.h"
 #include "event/GameSubject.h"
+#include "game/GameData.h"
 #include "platform/ADMgr.h"
 #include "scene/Node.h"
 #include "ui/Text.h"
@@ -15,6 +16,7 @@
 
 namespace {
 
+using skytest::LogCapture;
 using skytest::OffLineGame;
 
 struct AwayCase {
@@ -227,6 +229,72 @@ TEST_F(OffLineGame, AfterPayingARestartWithoutBackgroundOffersNothingMore) {
     game->stepSeconds(kPopupSettle);
     clock += 300;
     EXPECT_FALSE(OffLIneRewarMgr::getInstance()->onLine(OffLineRewardSource::Launch));
+}
+
+// What the store may hold after years of play on any phone: a stamp past 2038
+// (where a 32-bit time_t ends), one from before 1970, or a damaged text. None
+// of them may pay the capped eight hours by mistake; a damaged one is told once.
+struct StampCase {
+    const char* name;
+    const char* stamp;
+    Ko::DATE now;
+    int paidMinutes;  ///< 0: no popup
+    bool damaged;
+};
+
+void PrintTo(const StampCase& c, std::ostream* os) {
+    *os << c.name << " \"" << c.stamp << "\"";
+}
+
+Ko::DATE at(int year, int month, int day, int hour, int minute) {
+    Ko::DATE d;
+    d.year = year;
+    d.month = month;
+    d.day = day;
+    d.hour = hour;
+    d.minute = minute;
+    return d;
+}
+
+class OffLineStamp : public OffLineGame, public ::testing::WithParamInterface<StampCase> {};
+
+TEST_P(OffLineStamp, PaysTheRealStretchOrNothing) {
+    const StampCase& c = GetParam();
+    const Ko::DATE now = c.now;
+    OffLIneRewarMgr::getInstance()->setClock([now] { return now; });
+    stored(OffLIneRewarMgr::STOREKEY, c.stamp);
+    LogCapture log;
+    boot();
+    EXPECT_EQ(onScreen(OffLineRewardView), c.paidMinutes > 0);
+    if (c.paidMinutes > 0) {
+        EXPECT_EQ(OffLIneRewarMgr::getInstance()->getOffLineSeconds() / 60, c.paidMinutes);
+    }
+    EXPECT_EQ(log.count(sky::LogLevel::Warning, "Offline reward"), c.damaged ? 1u : 0u);
+    if (c.damaged) {
+        EXPECT_EQ(log.count(sky::LogLevel::Warning, c.stamp), 1u) << "the message quotes the stamp";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, OffLineStamp,
+    ::testing::Values(StampCase{"After2038", "2039:6:1:12:0:0", at(2039, 6, 1, 12, 30), 30, false},
+                      StampCase{"AcrossThe2038End", "2038:1:19:1:0:0", at(2038, 1, 19, 5, 0), 240, false},
+                      StampCase{"StampAfter2038ClockBefore", "2040:1:1:0:0:0", at(2026, 1, 1, 12, 0), 0,
+                                false},
+                      StampCase{"Before1970", "1969:12:31:23:0:0", at(1970, 1, 1, 0, 20), 80, false},
+                      StampCase{"NotADay", "2026:2:30:12:0:0", at(2026, 3, 2, 12, 0), 0, true},
+                      StampCase{"Garbage", "yesterday", at(2026, 3, 2, 12, 0), 0, true},
+                      StampCase{"Truncated", "2026:3:2:1", at(2026, 3, 2, 12, 0), 0, true},
+                      StampCase{"YearZero", "0:1:1:0:0:0", at(2026, 3, 2, 12, 0), 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OffLineGame, AClockThatReadsNoDatePaysNothingAndSaysSo) {
+    awayFor(3600);
+    OffLIneRewarMgr::getInstance()->setClock([] { return Ko::DATE(); });  // localtime failed
+    LogCapture log;
+    boot();
+    EXPECT_FALSE(onScreen(OffLineRewardView));
+    EXPECT_EQ(log.count(sky::LogLevel::Warning, "Offline reward: the clock reads"), 1u);
 }
 
 }  // namespace
