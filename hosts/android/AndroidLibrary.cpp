@@ -17,7 +17,8 @@ SafeArea g_safeArea;
 
 void setSafeArea(const SafeArea& area) {
     const std::lock_guard<std::mutex> lock(g_safeAreaLock);
-    g_safeArea = {std::max(area.left, 0), std::max(area.top, 0), std::max(area.right, 0), std::max(area.bottom, 0)};
+    g_safeArea = {std::max(area.left, 0), std::max(area.top, 0), std::max(area.right, 0),
+                  std::max(area.bottom, 0)};
 }
 
 SafeArea safeArea() {
@@ -28,8 +29,9 @@ SafeArea safeArea() {
 }  // namespace skyandroid
 
 // GameActivity: static native void nativeSetSafeArea(int left, int top, int right, int bottom).
-extern "C" JNIEXPORT void JNICALL Java_com_skymerge_game_GameActivity_nativeSetSafeArea(JNIEnv*, jclass, jint left,
-                                                                                       jint top, jint right,
-                                                                                       jint bottom) {
+extern "C" JNIEXPORT void JNICALL Java_com_skymerge_game_GameActivity_nativeSetSafeArea(JNIEnv*, jclass,
+                                                                                        jint left, jint top,
+                                                                                        jint right,
+                                                                                        jint bottom) {
     skyandroid::setSafeArea({left, top, right, bottom});
 }

@@ -48,7 +48,9 @@ jint JNICALL getEnv(JavaVM*, void** env, jint) {
 jclass JNICALL findClass(JNIEnv*, const char* name) {
     return std::string(name) == HostActivity::CLASS_NAME ? kLocalClass : nullptr;
 }
-jobject JNICALL newGlobalRef(JNIEnv*, jobject) { return g_fake->globalRefFails ? nullptr : kGlobalClass; }
+jobject JNICALL newGlobalRef(JNIEnv*, jobject) {
+    return g_fake->globalRefFails ? nullptr : kGlobalClass;
+}
 void JNICALL deleteLocalRef(JNIEnv*, jobject) {}
 void JNICALL deleteGlobalRef(JNIEnv*, jobject ref) {
     if (ref != kGlobalClass) return;
@@ -61,7 +63,9 @@ jint JNICALL registerNatives(JNIEnv*, jclass cls, const JNINativeMethod*, jint) 
 jmethodID JNICALL getStaticMethodId(JNIEnv*, jclass cls, const char*, const char*) {
     return cls ? kMethod : nullptr;
 }
-jboolean JNICALL exceptionCheck(JNIEnv*) { return JNI_FALSE; }
+jboolean JNICALL exceptionCheck(JNIEnv*) {
+    return JNI_FALSE;
+}
 void JNICALL exceptionClear(JNIEnv*) {}
 jboolean JNICALL callStaticBooleanV(JNIEnv*, jclass cls, jmethodID, va_list) {
     ++g_fake->calls;
