@@ -12,3 +12,6 @@ set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 # pkg-config must read the target's .pc files, never the build machine's.
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/arm-linux-gnueabihf/pkgconfig:/usr/share/pkgconfig)
+# GCC notes on every std::map iterator that its ARM argument passing changed in GCC 7.1;
+# everything here is built by one compiler, so the note says nothing.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-psabi")
