@@ -12,6 +12,10 @@ set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 # pkg-config must read the target's .pc files, never the build machine's.
 set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/arm-linux-gnueabihf/pkgconfig:/usr/share/pkgconfig)
-# GCC notes on every std::map iterator that its ARM argument passing changed in GCC 7.1;
-# everything here is built by one compiler, so the note says nothing.
-set(CMAKE_CXX_FLAGS_INIT "-Wno-psabi")
+# ARM code, not Thumb: a Thumb function's address is odd, which UndefinedBehaviorSanitizer's
+# alignment check takes for a misaligned reference whenever a function is bound to one. The
+# check is here for data (RapidJSON's values), which it then sees alone.
+# -Wno-psabi: GCC notes on every std::map iterator that its ARM argument passing changed in
+# GCC 7.1; everything here is built by one compiler, so the note says nothing.
+set(CMAKE_C_FLAGS_INIT "-marm")
+set(CMAKE_CXX_FLAGS_INIT "-marm -Wno-psabi")
