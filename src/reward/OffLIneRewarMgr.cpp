@@ -1,5 +1,6 @@
 #include "reward/OffLIneRewarMgr.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,7 +10,9 @@
 #include "data/User.h"
 #include "game/GameMgr.h"
 #include "platform/BIEvent.h"
+#include "reward/OffLineStamp.h"
 #include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 OffLIneRewarMgr* OffLIneRewarMgr::getInstance() {
     static OffLIneRewarMgr* const instance = new OffLIneRewarMgr();
@@ -35,29 +38,65 @@ void OffLIneRewarMgr::offLine() {
 }
 
 bool OffLIneRewarMgr::onLine(OffLineRewardSource source) {
+    if (m_pending) return extendOffer();
     m_source = source;
     if (!isDistributeReward()) return false;
     calculateReward();
     m_chosenMul = CLOSEMUL;
     m_pending = true;
+    m_measuredUntil = now();
     return true;
 }
 
-// A stamp or a present that is not a real date pays nothing: the stretch
-// cannot be measured, and guessing it would risk the whole eight hours.
+// The player left again while the offer was up: the new absence joins the
+// offer (each absence paid up to eight hours), so closing it loses nothing.
+bool OffLIneRewarMgr::extendOffer() {
+    Ko::DATE stamp;
+    if (!readStamp(&stamp) || Ko::DateUtils::datesDiffSecond(m_measuredUntil, stamp).value_or(-1) < 0)
+        return false;
+    const Ko::DATE current = now();
+    const long long away = std::clamp(Ko::DateUtils::datesDiffSecond(stamp, current).value_or(0), 0LL,
+                                      static_cast<long long>(MAXSECONDS));
+    m_measuredUntil = current;
+    if (away == 0) return false;
+    lookUpPerMinuteReward();
+    m_offLineSeconds += away;
+    m_reward = m_perMinuteReward * static_cast<float>(m_offLineSeconds / 60);
+    return true;
+}
+
+bool OffLIneRewarMgr::readStamp(Ko::DATE* stamp) const {
+    const std::string text = sky::KeyValueStore::shared().getString(STOREKEY);
+    const char* damage = nullptr;
+    switch (OffLineStamp::read(text, stamp)) {
+        case OffLineStamp::Reading::Good:
+            return true;
+        case OffLineStamp::Reading::Missing:
+            return false;  // never stamped: the first launch
+        case OffLineStamp::Reading::NotADate:
+            damage = "is not a date";
+            break;
+        case OffLineStamp::Reading::TooEarly:
+            damage = "lies before the game's first start";
+            break;
+    }
+    sky::logError(std::string("stored \"") + STOREKEY + "\" \"" + text + "\" " + damage +
+                  "; no time away is counted");
+    return false;
+}
+
+// A present that is not a real date (the C library could not say it) pays
+// nothing: the stretch cannot be measured, and guessing it would risk the
+// whole eight hours.
 bool OffLIneRewarMgr::isDistributeReward() {
     m_offLineSeconds = 0;
-    const std::string text = sky::KeyValueStore::shared().getString(STOREKEY);
-    if (text.empty()) return false;  // never stamped: the first launch
-    const std::optional<Ko::DATE> stamp = Ko::DateUtils::readStoredDate(text);
+    Ko::DATE stamp;
+    if (!readStamp(&stamp)) return false;  // nothing to measure from: no absence
     const Ko::DATE current = now();
-    const std::optional<long long> away =
-        stamp ? Ko::DateUtils::datesDiffSecond(*stamp, current) : std::nullopt;
+    const std::optional<long long> away = Ko::DateUtils::datesDiffSecond(stamp, current);
     if (!away) {
-        sky::logWarning("Offline reward: " +
-                        (stamp ? "the clock reads " + Ko::DateUtils::myDateToString(current) + ", not a date"
-                               : "the stored stamp \"" + text + "\" is damaged") +
-                        "; this return pays nothing");
+        sky::logError("the clock reads " + Ko::DateUtils::myDateToString(current) +
+                      ", which is not a date; no time away is counted");
         return false;
     }
     m_offLineSeconds = *away;
@@ -91,6 +130,7 @@ void OffLIneRewarMgr::lookUpPerMinuteReward() {
 
 void OffLIneRewarMgr::userGetRewardByAD() {
     if (!m_pending) return;
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // the coins with the new stamp
     m_chosenMul = VIDEOMUL;
     GameMgr::getInstance()->settleOfflineReward();
     endOffer();
@@ -100,6 +140,7 @@ void OffLIneRewarMgr::userGetRewardByStar() {
     if (!m_pending) return;
     const User* user = GameMgr::getInstance()->getUser();
     if (!user || user->getStarCount() < STARCOST) return;
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // stars, coins and the new stamp
     m_chosenMul = STARMUL;
     GameMgr::getInstance()->deductStar(STARCOST);
     GameMgr::getInstance()->settleOfflineReward();

@@ -9,6 +9,7 @@
 #include "event/GameEvent.h"
 #include "event/GameSubject.h"
 #include "game/GameData.h"
+#include "game/ViewMgr.h"
 #include "platform/ADMgr.h"
 #include "scene/Node.h"
 #include "ui/Text.h"
@@ -231,15 +232,13 @@ TEST_F(OffLineGame, AfterPayingARestartWithoutBackgroundOffersNothingMore) {
     EXPECT_FALSE(OffLIneRewarMgr::getInstance()->onLine(OffLineRewardSource::Launch));
 }
 
-// What the store may hold after years of play on any phone: a stamp past 2038
-// (where a 32-bit time_t ends), one from before 1970, or a damaged text. None
-// of them may pay the capped eight hours by mistake; a damaged one is told once.
+// Stamps from a phone whose clock runs past 2038, where a 32-bit time_t ends:
+// the real stretch is paid, never the capped eight hours by mistake.
 struct StampCase {
     const char* name;
     const char* stamp;
     Ko::DATE now;
     int paidMinutes;  ///< 0: no popup
-    bool damaged;
 };
 
 void PrintTo(const StampCase& c, std::ostream* os) {
@@ -269,23 +268,15 @@ TEST_P(OffLineStamp, PaysTheRealStretchOrNothing) {
     if (c.paidMinutes > 0) {
         EXPECT_EQ(OffLIneRewarMgr::getInstance()->getOffLineSeconds() / 60, c.paidMinutes);
     }
-    EXPECT_EQ(log.count(sky::LogLevel::Warning, "Offline reward"), c.damaged ? 1u : 0u);
-    if (c.damaged) {
-        EXPECT_EQ(log.count(sky::LogLevel::Warning, c.stamp), 1u) << "the message quotes the stamp";
-    }
+    EXPECT_EQ(log.count(sky::LogLevel::Error), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, OffLineStamp,
-    ::testing::Values(StampCase{"After2038", "2039:6:1:12:0:0", at(2039, 6, 1, 12, 30), 30, false},
-                      StampCase{"AcrossThe2038End", "2038:1:19:1:0:0", at(2038, 1, 19, 5, 0), 240, false},
-                      StampCase{"StampAfter2038ClockBefore", "2040:1:1:0:0:0", at(2026, 1, 1, 12, 0), 0,
-                                false},
-                      StampCase{"Before1970", "1969:12:31:23:0:0", at(1970, 1, 1, 0, 20), 80, false},
-                      StampCase{"NotADay", "2026:2:30:12:0:0", at(2026, 3, 2, 12, 0), 0, true},
-                      StampCase{"Garbage", "yesterday", at(2026, 3, 2, 12, 0), 0, true},
-                      StampCase{"Truncated", "2026:3:2:1", at(2026, 3, 2, 12, 0), 0, true},
-                      StampCase{"YearZero", "0:1:1:0:0:0", at(2026, 3, 2, 12, 0), 0, true}),
+    ::testing::Values(StampCase{"After2038", "2039:6:1:12:0:0", at(2039, 6, 1, 12, 30), 30},
+                      StampCase{"AcrossThe2038End", "2038:1:19:1:0:0", at(2038, 1, 19, 5, 0), 240},
+                      StampCase{"StampAfter2038ClockBefore", "2040:1:1:0:0:0", at(2026, 1, 1, 12, 0), 0},
+                      StampCase{"FarFuture", "9999:12:31:23:0:0", at(9999, 12, 31, 23, 45), 45}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OffLineGame, AClockThatReadsNoDatePaysNothingAndSaysSo) {
@@ -294,7 +285,101 @@ TEST_F(OffLineGame, AClockThatReadsNoDatePaysNothingAndSaysSo) {
     LogCapture log;
     boot();
     EXPECT_FALSE(onScreen(OffLineRewardView));
-    EXPECT_EQ(log.count(sky::LogLevel::Warning, "Offline reward: the clock reads"), 1u);
+    EXPECT_EQ(log.count(sky::LogLevel::Error, "the clock reads"), 1u);
 }
+
+// The player leaves again while the offer of the first absence is still up.
+struct SecondAbsenceCase {
+    const char* name;
+    long first;       ///< seconds of the absence before the launch
+    long second;      ///< seconds of the absence while the popup is up
+    int paidMinutes;  ///< of the offer when the player takes it
+};
+
+void PrintTo(const SecondAbsenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OffLineSecondAbsence : public OffLineGame, public ::testing::WithParamInterface<SecondAbsenceCase> {};
+
+TEST_P(OffLineSecondAbsence, JoinsTheOpenOffer) {
+    const SecondAbsenceCase& c = GetParam();
+    awayFor(c.first);
+    boot();
+    ASSERT_TRUE(onScreen(OffLineRewardView));
+    game->step(30);
+    game->enterBackground();
+    clock += c.second;
+    game->enterForeground();
+    game->stepSeconds(kPopupSettle);
+    int copies = 0;
+    for (const auto& view : ViewMgr::getInstance()->getViewStack())
+        copies += view->getTag() == OffLineRewardView;
+    EXPECT_EQ(copies, 1) << "one popup, grown";
+    const BigNum offer(kRate * c.paidMinutes);
+    EXPECT_EQ(OffLIneRewarMgr::getInstance()->getReward().getValueStr(), offer.getValueStr());
+    auto* coinText = static_cast<sky::Text*>(part(OffLineRewardView, "coinText"));
+    ASSERT_NE(coinText, nullptr);
+    EXPECT_EQ(coinText->getString(), "$ " + BigNum::simpleToTwoStepsWithUnit(offer));
+
+    game->enterForeground();  // a return without a new absence adds nothing
+    EXPECT_EQ(OffLIneRewarMgr::getInstance()->getReward().getValueStr(), offer.getValueStr());
+
+    platform->ready = true;
+    const BigNum coins = user().getCoin();
+    ASSERT_TRUE(tapPart(OffLineRewardView, "adBtn"));
+    game->step();
+    ADMgr::getInstance()->adPlayComplete();
+    game->stepSeconds(kPopupSettle);
+    EXPECT_EQ(user().getCoin().getValueStr(), (coins + offer * 3.f).getValueStr());
+    EXPECT_FALSE(onScreen(OffLineRewardView));
+    EXPECT_EQ(game->data().gameState, Running) << "the launch's offer still ends in play";
+    EXPECT_EQ(stamp(), nowText());
+}
+
+INSTANTIATE_TEST_SUITE_P(WhileThePopupIsUp, OffLineSecondAbsence,
+                         ::testing::Values(SecondAbsenceCase{"HalfAnHourMore", 3600, 1800, 90},
+                                           SecondAbsenceCase{"FiveMinutesMoreStillCount", 3600, 300, 65},
+                                           SecondAbsenceCase{"EachAbsenceCappedOnItsOwn", 3600, 30 * 3600,
+                                                             60 + 480}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Stamps that cannot be an earlier visit: told once, no absence, no popup.
+struct DamagedStampCase {
+    const char* name;
+    const char* stamp;
+};
+
+void PrintTo(const DamagedStampCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OffLineDamagedStamp : public OffLineGame, public ::testing::WithParamInterface<DamagedStampCase> {};
+
+TEST_P(OffLineDamagedStamp, ReadsAsNoAbsence) {
+    stored(OffLIneRewarMgr::STOREKEY, GetParam().stamp);
+    skytest::LogCapture log;
+    boot();
+    EXPECT_EQ(log.count(sky::LogLevel::Error), 1u);
+    EXPECT_EQ(log.count(sky::LogLevel::Error, "lastOffLine"), 1u);
+    EXPECT_FALSE(onScreen(OffLineRewardView));
+    EXPECT_EQ(OffLIneRewarMgr::getInstance()->getOffLineSeconds(), 0);
+    EXPECT_EQ(game->data().gameState, Running);
+    game->enterBackground();
+    EXPECT_EQ(stamp(), nowText()) << "the next background writes a good stamp";
+    clock += 3600;
+    game->enterForeground();
+    EXPECT_TRUE(onScreen(OffLineRewardView)) << "and the next absence is paid";
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, OffLineDamagedStamp,
+                         ::testing::Values(DamagedStampCase{"YearOne", "1:1:1:0:0:0"},
+                                           DamagedStampCase{"BeforeTheFirstStart", "2023:12:31:23:0:0"},
+                                           DamagedStampCase{"NotANumber", "2025:12:x:10:0:0"},
+                                           DamagedStampCase{"NoSuchMonth", "2025:13:1:10:0:0"},
+                                           DamagedStampCase{"NoSuchDay", "2025:2:29:10:0:0"},
+                                           DamagedStampCase{"TooFewPieces", "2025:12:31"},
+                                           DamagedStampCase{"Garbage", "yesterday"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
