@@ -51,11 +51,11 @@ void FileReader::addRoot(const std::string& dir) {
     roots_.push_back(dir);
 }
 
-std::string FileReader::fullPath(const std::string& path) const {
+FileReader::Found FileReader::locate(const std::string& path, std::string* full) const {
     std::string why = refusal(path);
     if (!why.empty()) {
         logError("asset \"" + path + "\" refused: " + why);
-        return std::string();
+        return Found::Refused;
     }
     for (const std::string& root : roots_) {
         fs::path candidate = fs::path(root) / path;
@@ -63,21 +63,34 @@ std::string FileReader::fullPath(const std::string& path) const {
         if (!fs::is_regular_file(candidate, ec)) continue;
         if (!staysInside(root, candidate)) {
             logError("asset \"" + path + "\" refused: it links outside the asset folder " + root);
-            return std::string();
+            return Found::Refused;
         }
-        return candidate.string();
+        *full = candidate.string();
+        return Found::OnDisk;
     }
-    return std::string();
+    return Found::Missing;
+}
+
+std::string FileReader::fullPath(const std::string& path) const {
+    std::string full;
+    locate(path, &full);
+    return full;
 }
 
 bool FileReader::exists(const std::string& path) const {
-    return !fullPath(path).empty();
+    std::string full;
+    const Found found = locate(path, &full);
+    if (found != Found::Missing) return found == Found::OnDisk;
+    std::string ignored;
+    return archive_ && archive_->read(path, &ignored);
 }
 
 bool FileReader::readInto(const std::string& path, std::string* out) const {
     out->clear();
-    std::string full = fullPath(path);
-    if (full.empty()) return false;
+    std::string full;
+    const Found found = locate(path, &full);
+    if (found == Found::Refused) return false;
+    if (found == Found::Missing) return archive_ && archive_->read(path, out);
     std::FILE* file = std::fopen(full.c_str(), "rb");
     bool ok = file != nullptr;
     char buffer[64 * 1024];

@@ -2,6 +2,7 @@
 // date that survives a round trip, and the date functions must finish on it.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "FuzzCheck.h"
@@ -26,9 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(sameFields(DateUtils::stringToMyDate(DateUtils::myDateToString(a)), a));
     FUZZ_CHECK(DateUtils::datesCompare(a, a) == 0);
     FUZZ_CHECK(DateUtils::datesCompare(a, b) == -DateUtils::datesCompare(b, a));
-    FUZZ_CHECK(DateUtils::datesDiffSecond(a, a) == 0);
+    // A difference is given exactly for real dates, antisymmetric; anything else is refused.
+    FUZZ_CHECK(DateUtils::datesDiffSecond(a, a) ==
+               (DateUtils::isRealDate(a) ? std::optional<long long>(0) : std::nullopt));
+    const std::optional<long long> ab = DateUtils::datesDiffSecond(a, b);
+    const std::optional<long long> ba = DateUtils::datesDiffSecond(b, a);
+    FUZZ_CHECK(ab.has_value() == (DateUtils::isRealDate(a) && DateUtils::isRealDate(b)));
+    FUZZ_CHECK(!ab || *ab == -*ba);
+    // The strict reading accepts a text only when it gives the same real date.
+    if (const std::optional<DATE> strict = DateUtils::readStoredDate(text.substr(0, cut)))
+        FUZZ_CHECK(DateUtils::isRealDate(*strict) && sameFields(*strict, a));
     FUZZ_CHECK(!DateUtils::datesIsAcrossWeek(a, a));
-    DateUtils::datesDiffSecond(a, b);
     DateUtils::datesIsAcrossWeek(a, b);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "reward/OffLIneRewarMgr.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -51,10 +52,11 @@ bool OffLIneRewarMgr::onLine(OffLineRewardSource source) {
 // offer (each absence paid up to eight hours), so closing it loses nothing.
 bool OffLIneRewarMgr::extendOffer() {
     Ko::DATE stamp;
-    if (!readStamp(&stamp) || Ko::DateUtils::datesDiffSecond(m_measuredUntil, stamp) < 0) return false;
+    if (!readStamp(&stamp) || Ko::DateUtils::datesDiffSecond(m_measuredUntil, stamp).value_or(-1) < 0)
+        return false;
     const Ko::DATE current = now();
-    const long away =
-        std::clamp(Ko::DateUtils::datesDiffSecond(stamp, current), 0L, static_cast<long>(MAXSECONDS));
+    const long long away = std::clamp(Ko::DateUtils::datesDiffSecond(stamp, current).value_or(0), 0LL,
+                                      static_cast<long long>(MAXSECONDS));
     m_measuredUntil = current;
     if (away == 0) return false;
     lookUpPerMinuteReward();
@@ -83,11 +85,21 @@ bool OffLIneRewarMgr::readStamp(Ko::DATE* stamp) const {
     return false;
 }
 
+// A present that is not a real date (the C library could not say it) pays
+// nothing: the stretch cannot be measured, and guessing it would risk the
+// whole eight hours.
 bool OffLIneRewarMgr::isDistributeReward() {
-    const Ko::DATE current = now();
+    m_offLineSeconds = 0;
     Ko::DATE stamp;
-    if (!readStamp(&stamp)) stamp = current;  // nothing to measure from: no absence
-    m_offLineSeconds = Ko::DateUtils::datesDiffSecond(stamp, current);
+    if (!readStamp(&stamp)) return false;  // nothing to measure from: no absence
+    const Ko::DATE current = now();
+    const std::optional<long long> away = Ko::DateUtils::datesDiffSecond(stamp, current);
+    if (!away) {
+        sky::logError("the clock reads " + Ko::DateUtils::myDateToString(current) +
+                      ", which is not a date; no time away is counted");
+        return false;
+    }
+    m_offLineSeconds = *away;
     return m_offLineSeconds > MINSECONDS - 1;
 }
 

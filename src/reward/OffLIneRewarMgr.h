@@ -54,10 +54,10 @@ public:
     /// The application leaves the front: stamps the present.
     void offLine();
     /// Remembers `source`; true (reward computed) when the stamp lies ten
-    /// minutes or more in the past. A missing or damaged stamp or a clock set
-    /// back gives false. While an offer is open, a stamp written after it was
-    /// made (the player left again) adds that absence to it and gives true;
-    /// the source stays the offer's.
+    /// minutes or more in the past. A missing or damaged stamp, a clock that
+    /// reads no real date or a clock set back gives false. While an offer is
+    /// open, a stamp written after it was made (the player left again) adds
+    /// that absence to it and gives true; the source stays the offer's.
     bool onLine(OffLineRewardSource source);
     /// Measures the offline seconds from the stamp; true from ten minutes on.
     bool isDistributeReward();
@@ -81,7 +81,7 @@ public:
     const BigNum& getPerMinuteReward() const { return m_perMinuteReward; }
     int getChosenMul() const { return m_chosenMul; }
     /// Seconds away as the last check measured them, clamped by calculateReward.
-    long getOffLineSeconds() const { return m_offLineSeconds; }
+    long long getOffLineSeconds() const { return m_offLineSeconds; }
     OffLineRewardSource getSource() const { return m_source; }
     /// Whether a computed reward still waits for a paying choice.
     bool isRewardPending() const { return m_pending; }
@@ -101,7 +101,7 @@ private:
 
     rapidjson::Document m_config;
     Clock m_clock;
-    long m_offLineSeconds = 0;
+    long long m_offLineSeconds = 0;
     BigNum m_perMinuteReward = BigNum(1);
     BigNum m_reward = BigNum(0);
     int m_chosenMul = CLOSEMUL;

@@ -1,6 +1,5 @@
 #include "util/DateUtils.h"
 
-#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -11,31 +10,28 @@ namespace Ko {
 
 namespace {
 
-int clampToInt(long long v) {
-    if (v < INT_MIN) return INT_MIN;
-    if (v > INT_MAX) return INT_MAX;
-    return static_cast<int>(v);
+// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's
+// days_from_civil); exact for every year an int holds.
+long long daysFromCivil(long long y, long long m, long long d) {
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yearOfEra = y - era * 400;
+    const long long dayOfYear = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
 }
 
-// Standard time on purpose (isdst 0): both ends of a difference then use the
-// same offset, so an offline stretch across a clock change counts wall time.
-long long toLocalStandardTime(const DATE& d) {
-    std::tm tm{};
-    tm.tm_year = clampToInt(static_cast<long long>(d.year) - 1900);
-    tm.tm_mon = clampToInt(static_cast<long long>(d.month) - 1);
-    tm.tm_mday = d.day;
-    tm.tm_hour = d.hour;
-    tm.tm_min = d.minute;
-    tm.tm_sec = d.second;
-    tm.tm_isdst = 0;
-    return static_cast<long long>(std::mktime(&tm));
+long long wallSeconds(const DATE& d) {
+    return daysFromCivil(d.year, d.month, d.day) * 86400 + d.hour * 3600LL + d.minute * 60LL + d.second;
 }
 
 bool sameDay(const DATE& a, const DATE& b) {
     return a.year == b.year && a.month == b.month && a.day == b.day;
 }
 
-bool isLeapYear(long long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool isLeapYear(long long y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 // Damaged dates may carry any month; those count as 31-day months so that
 // stepping through them still moves on.
@@ -72,11 +68,13 @@ long long weekdayFromMonday(long long y, long long m, long long d) {
 
 }  // namespace
 
-DATE DateUtils::getSysCurTime() { return localDate(std::time(nullptr)); }
+DATE DateUtils::getSysCurTime() {
+    return localDate(std::time(nullptr));
+}
 
 DATE DateUtils::localDate(std::time_t t) {
     std::tm tm{};
-    localtime_r(&t, &tm);
+    if (!localtime_r(&t, &tm)) return DATE();  // out of the C library's range: not a real date
     DATE d;
     d.year = tm.tm_year + 1900;
     d.month = tm.tm_mon + 1;
@@ -88,7 +86,9 @@ DATE DateUtils::localDate(std::time_t t) {
     return d;
 }
 
-std::string DateUtils::getSysCurTimeByStr() { return myDateToString(getSysCurTime()); }
+std::string DateUtils::getSysCurTimeByStr() {
+    return myDateToString(getSysCurTime());
+}
 
 std::string DateUtils::myDateToString(const DATE& d) {
     char buf[80];
@@ -105,6 +105,25 @@ DATE DateUtils::stringToMyDate(const std::string& t) {
     return d;
 }
 
+std::optional<DATE> DateUtils::readStoredDate(const std::string& t) {
+    const std::vector<std::string> pieces = StringUtils::split(t, ":");
+    if (pieces.size() != 6) return std::nullopt;
+    for (const std::string& piece : pieces) {
+        if (piece.empty() || piece.size() > 9) return std::nullopt;
+        for (char c : piece)
+            if (c < '0' || c > '9') return std::nullopt;
+    }
+    const DATE d = stringToMyDate(t);
+    if (!isRealDate(d)) return std::nullopt;
+    return d;
+}
+
+bool DateUtils::isRealDate(const DATE& d) {
+    if (d.year < 1 || d.year > 9999 || d.month < 1 || d.month > 12) return false;
+    if (d.day < 1 || d.day > monthLength(d.year, d.month)) return false;
+    return d.hour >= 0 && d.hour <= 23 && d.minute >= 0 && d.minute <= 59 && d.second >= 0 && d.second <= 60;
+}
+
 int DateUtils::datesCompare(const DATE& a, const DATE& b) {
     const int ka[] = {a.year, a.month, a.day};
     const int kb[] = {b.year, b.month, b.day};
@@ -114,11 +133,9 @@ int DateUtils::datesCompare(const DATE& a, const DATE& b) {
     return 0;
 }
 
-long DateUtils::datesDiffSecond(const DATE& a, const DATE& b) {
-    const long long diff = toLocalStandardTime(b) - toLocalStandardTime(a);
-    if (diff < LONG_MIN) return LONG_MIN;
-    if (diff > LONG_MAX) return LONG_MAX;
-    return static_cast<long>(diff);
+std::optional<long long> DateUtils::datesDiffSecond(const DATE& a, const DATE& b) {
+    if (!isRealDate(a) || !isRealDate(b)) return std::nullopt;
+    return wallSeconds(b) - wallSeconds(a);
 }
 
 bool DateUtils::datesIsAcrossWeek(const DATE& earlier, const DATE& later) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "LogCapture.h"
@@ -16,6 +17,34 @@ std::string repeated(const std::string& piece, size_t times) {
     text.reserve(piece.size() * times);
     for (size_t i = 0; i < times; ++i) text += piece;
     return text;
+}
+
+static_assert(RAPIDJSON_ALIGN(1) == 8, "the build defines RapidJSON's alignment (sky::rapidjson)");
+
+size_t misaligned(const rapidjson::Value& v) {
+    size_t count = reinterpret_cast<std::uintptr_t>(&v) % alignof(rapidjson::Value) != 0;
+    if (v.IsArray())
+        for (const rapidjson::Value& item : v.GetArray()) count += misaligned(item);
+    if (v.IsObject())
+        for (const auto& member : v.GetObject()) count += misaligned(member.name) + misaligned(member.value);
+    return count;
+}
+
+// A value holds doubles and 64-bit integers: on a 32-bit phone it needs 8-byte
+// alignment, which RapidJSON's pool gives only when the build asks for it.
+TEST(ConfigFile, EveryValueIsAlignedForItsWidestMember) {
+    std::string text = "[";
+    for (int i = 0; i < 64; ++i) {
+        // Strings of odd lengths between the values shift the pool's next address.
+        text += (i ? "," : "") + std::string("{\"n") + std::string(static_cast<size_t>(i % 7), 'x') +
+                "\": " + std::to_string(i) + ".5, \"s\": \"" + std::string(static_cast<size_t>(i % 5), 'y') +
+                "\"}";
+    }
+    text += "]";
+    rapidjson::Document doc;
+    ASSERT_TRUE(parseConfigText("aligned.json", text, doc));
+    EXPECT_GE(alignof(rapidjson::Value), alignof(double));
+    EXPECT_EQ(misaligned(doc), 0u);
 }
 
 // Far deeper than any stack holds with one call per level: a damaged file nested

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,9 @@ protected:
         std::string name = std::string(info->test_suite_name()) + "." + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        root = std::filesystem::path(::testing::TempDir()) / ("sky_layout_" + name);
+        // The process id too: builds for other targets (and other checkouts) run the same tests at once.
+        root = std::filesystem::path(::testing::TempDir()) /
+               ("sky_layout_" + name + "_" + std::to_string(getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         FileReader::shared().clearRoots();

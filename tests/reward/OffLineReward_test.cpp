@@ -6,7 +6,6 @@
 
 #include "LogCapture.h"
 #include "OffLineGame.h"
-#include "game/GameData.h"
 #include "event/GameEvent.h"
 #include "event/GameSubject.h"
 #include "game/GameData.h"
@@ -18,6 +17,7 @@
 
 namespace {
 
+using skytest::LogCapture;
 using skytest::OffLineGame;
 
 struct AwayCase {
@@ -230,6 +230,62 @@ TEST_F(OffLineGame, AfterPayingARestartWithoutBackgroundOffersNothingMore) {
     game->stepSeconds(kPopupSettle);
     clock += 300;
     EXPECT_FALSE(OffLIneRewarMgr::getInstance()->onLine(OffLineRewardSource::Launch));
+}
+
+// Stamps from a phone whose clock runs past 2038, where a 32-bit time_t ends:
+// the real stretch is paid, never the capped eight hours by mistake.
+struct StampCase {
+    const char* name;
+    const char* stamp;
+    Ko::DATE now;
+    int paidMinutes;  ///< 0: no popup
+};
+
+void PrintTo(const StampCase& c, std::ostream* os) {
+    *os << c.name << " \"" << c.stamp << "\"";
+}
+
+Ko::DATE at(int year, int month, int day, int hour, int minute) {
+    Ko::DATE d;
+    d.year = year;
+    d.month = month;
+    d.day = day;
+    d.hour = hour;
+    d.minute = minute;
+    return d;
+}
+
+class OffLineStamp : public OffLineGame, public ::testing::WithParamInterface<StampCase> {};
+
+TEST_P(OffLineStamp, PaysTheRealStretchOrNothing) {
+    const StampCase& c = GetParam();
+    const Ko::DATE now = c.now;
+    OffLIneRewarMgr::getInstance()->setClock([now] { return now; });
+    stored(OffLIneRewarMgr::STOREKEY, c.stamp);
+    LogCapture log;
+    boot();
+    EXPECT_EQ(onScreen(OffLineRewardView), c.paidMinutes > 0);
+    if (c.paidMinutes > 0) {
+        EXPECT_EQ(OffLIneRewarMgr::getInstance()->getOffLineSeconds() / 60, c.paidMinutes);
+    }
+    EXPECT_EQ(log.count(sky::LogLevel::Error), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, OffLineStamp,
+    ::testing::Values(StampCase{"After2038", "2039:6:1:12:0:0", at(2039, 6, 1, 12, 30), 30},
+                      StampCase{"AcrossThe2038End", "2038:1:19:1:0:0", at(2038, 1, 19, 5, 0), 240},
+                      StampCase{"StampAfter2038ClockBefore", "2040:1:1:0:0:0", at(2026, 1, 1, 12, 0), 0},
+                      StampCase{"FarFuture", "9999:12:31:23:0:0", at(9999, 12, 31, 23, 45), 45}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OffLineGame, AClockThatReadsNoDatePaysNothingAndSaysSo) {
+    awayFor(3600);
+    OffLIneRewarMgr::getInstance()->setClock([] { return Ko::DATE(); });  // localtime failed
+    LogCapture log;
+    boot();
+    EXPECT_FALSE(onScreen(OffLineRewardView));
+    EXPECT_EQ(log.count(sky::LogLevel::Error, "the clock reads"), 1u);
 }
 
 // The player leaves again while the offer of the first absence is still up.

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "StoreTestSupport.h"
 
@@ -83,6 +87,44 @@ TEST_F(FileReaderTest, LinksThatStayInsideTheRootAreFollowed) {
     LogCapture log;
     EXPECT_EQ(reader_.readText("alias.json"), "{\"levels\": []}");
     EXPECT_TRUE(log.errors().empty());
+}
+
+// The APK's assets on Android: an archive behind the folders, under the same rules.
+class MemoryArchive : public AssetArchive {
+public:
+    std::map<std::string, std::string> files;
+    mutable std::vector<std::string> asked;
+
+    bool read(const std::string& path, std::string* out) const override {
+        asked.push_back(path);
+        const auto it = files.find(path);
+        if (it == files.end()) return false;
+        *out = it->second;
+        return true;
+    }
+};
+
+TEST_F(FileReaderTest, AnArchiveIsSearchedAfterTheFoldersWithTheSameRules) {
+    auto archive = std::make_shared<MemoryArchive>();
+    archive->files["config.json"] = "from the archive";
+    archive->files["csb/2_16/Main.json"] = "layout";
+    archive->files["../outside/secret.txt"] = "never read";
+    reader_.setArchive(archive);
+    LogCapture log;
+    EXPECT_EQ(reader_.readText("config.json"), "from main") << "a folder comes first";
+    EXPECT_EQ(reader_.readText("csb/2_16/Main.json"), "layout");
+    EXPECT_EQ(reader_.readBytes("csb/2_16/Main.json").size(), 6u);
+    EXPECT_TRUE(reader_.exists("csb/2_16/Main.json"));
+    EXPECT_EQ(reader_.fullPath("csb/2_16/Main.json"), "") << "an archived file is on no disk";
+    EXPECT_EQ(reader_.readText("csb/2_16/None.json"), "");
+    EXPECT_FALSE(reader_.exists("csb/2_16/None.json"));
+    EXPECT_TRUE(log.errors().empty()) << "missing files stay quiet";
+
+    archive->asked.clear();
+    EXPECT_EQ(reader_.readText("../outside/secret.txt"), "");
+    EXPECT_EQ(reader_.readText("/csb/2_16/Main.json"), "");
+    EXPECT_EQ(log.errors().size(), 2u);
+    EXPECT_TRUE(archive->asked.empty()) << "a refused path never reaches the archive";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 
 namespace {
@@ -81,7 +82,8 @@ TEST_F(DateUtilsTest, ShortOrDamagedTextsReadMissingPiecesAsZero) {
         {"x:3::y:5", makeDate(0, 3, 0, 0, 5)},
         {"99999999999:1:1:0:0:0", makeDate(INT_MAX, 1, 1)},
     };
-    for (const Case& c : cases) EXPECT_EQ(fields(DateUtils::stringToMyDate(c.text)), fields(c.date)) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(fields(DateUtils::stringToMyDate(c.text)), fields(c.date)) << c.text;
 }
 
 TEST_F(DateUtilsTest, CurrentTimeIsTheLocalClock) {
@@ -96,12 +98,12 @@ TEST_F(DateUtilsTest, CurrentTimeIsTheLocalClock) {
     EXPECT_EQ(now.month, expected.tm_mon + 1);
     EXPECT_EQ(now.week, expected.tm_wday);
     // Seconds since 1970 in local standard time, five hours ahead.
-    const long sinceEpoch = DateUtils::datesDiffSecond(makeDate(1970, 1, 1, 5), now);
-    EXPECT_GE(sinceEpoch, static_cast<long>(before));
-    EXPECT_LE(sinceEpoch, static_cast<long>(after));
+    const long long sinceEpoch = DateUtils::datesDiffSecond(makeDate(1970, 1, 1, 5), now).value_or(-1);
+    EXPECT_GE(sinceEpoch, static_cast<long long>(before));
+    EXPECT_LE(sinceEpoch, static_cast<long long>(after));
     const DATE parsed = DateUtils::stringToMyDate(DateUtils::getSysCurTimeByStr());
-    EXPECT_LE(DateUtils::datesDiffSecond(now, parsed), 2);
-    EXPECT_GE(DateUtils::datesDiffSecond(now, parsed), 0);
+    EXPECT_LE(DateUtils::datesDiffSecond(now, parsed).value_or(-1), 2);
+    EXPECT_GE(DateUtils::datesDiffSecond(now, parsed).value_or(-1), 0);
 }
 
 TEST_F(DateUtilsTest, CompareLooksAtTheDayOnly) {
@@ -122,11 +124,85 @@ TEST_F(DateUtilsTest, CompareLooksAtTheDayOnly) {
     }
 }
 
-TEST_F(DateUtilsTest, SecondsDifferenceIsSigned) {
-    EXPECT_EQ(DateUtils::datesDiffSecond(makeDate(2024, 2, 28), makeDate(2024, 3, 1)), 2 * 86400);
-    EXPECT_EQ(DateUtils::datesDiffSecond(makeDate(2023, 2, 28), makeDate(2023, 3, 1)), 86400);
-    EXPECT_EQ(DateUtils::datesDiffSecond(makeDate(2024, 1, 1, 0, 0, 10), makeDate(2023, 12, 31, 23, 59, 50)), -20);
-    EXPECT_EQ(DateUtils::datesDiffSecond(makeDate(2024, 3, 7, 9, 5), makeDate(2024, 3, 7, 9, 5)), 0);
+// Calendar arithmetic, not the C library: the same answers with a 32-bit time_t
+// (ending in January 2038) as with a 64-bit one, and nothing for an unreal date.
+TEST_F(DateUtilsTest, SecondsDifferenceForEveryStorableDate) {
+    struct Case {
+        DATE a, b;
+        std::optional<long long> seconds;
+    };
+    const long long day = 86400;
+    const Case cases[] = {
+        {makeDate(2024, 2, 28), makeDate(2024, 3, 1), 2 * day},
+        {makeDate(2023, 2, 28), makeDate(2023, 3, 1), day},
+        {makeDate(2024, 1, 1, 0, 0, 10), makeDate(2023, 12, 31, 23, 59, 50), -20},
+        {makeDate(2024, 3, 7, 9, 5), makeDate(2024, 3, 7, 9, 5), 0},
+        // Around the end of a 32-bit time_t, 2038-01-19 03:14:07 UTC.
+        {makeDate(2038, 1, 19, 3, 14, 7), makeDate(2038, 1, 19, 3, 14, 8), 1},
+        {makeDate(2038, 1, 19, 0), makeDate(2038, 1, 19, 8), 8 * 3600},
+        {makeDate(2039, 6, 1, 12), makeDate(2039, 6, 1, 12, 30), 1800},
+        {makeDate(2040, 1, 1), makeDate(2026, 1, 1), -5113 * day},  // a stamp from a clock set far ahead
+        {makeDate(2026, 1, 1), makeDate(2106, 2, 7, 6, 28, 16),
+         2527741696LL},  // past an unsigned 32-bit time_t
+        // Before 1970, and the ends of the stored range.
+        {makeDate(1969, 12, 31, 23), makeDate(1970, 1, 1, 1), 2 * 3600},
+        {makeDate(1901, 12, 13, 20, 45, 52), makeDate(1970, 1, 1), 2147483648LL},
+        {makeDate(1, 1, 1), makeDate(1970, 1, 1), 719162 * day},
+        {makeDate(1, 1, 1), makeDate(9999, 12, 31, 23, 59, 59), 3652059 * day - 1},
+        {makeDate(2016, 12, 31, 23, 59, 60), makeDate(2017, 1, 1), 0},  // a leap second as localtime gives it
+        // Not dates: refused, whichever end.
+        {makeDate(2024, 2, 30), makeDate(2024, 3, 1), std::nullopt},
+        {makeDate(2023, 2, 29), makeDate(2023, 3, 1), std::nullopt},
+        {makeDate(2024, 3, 1), makeDate(2024, 13, 1), std::nullopt},
+        {makeDate(2024, 0, 1), makeDate(2024, 3, 1), std::nullopt},
+        {makeDate(2024, 3, 0), makeDate(2024, 3, 1), std::nullopt},
+        {makeDate(2024, 3, 1, 24), makeDate(2024, 3, 1), std::nullopt},
+        {makeDate(2024, 3, 1, 0, 60), makeDate(2024, 3, 1), std::nullopt},
+        {makeDate(2024, 3, 1, 0, 0, -1), makeDate(2024, 3, 1), std::nullopt},
+        {makeDate(0, 0, 0), makeDate(2024, 3, 1), std::nullopt},  // what an empty text reads as
+        {makeDate(10000, 1, 1), makeDate(2024, 3, 1), std::nullopt},
+        {makeDate(INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX),
+         makeDate(INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DateUtils::datesDiffSecond(c.a, c.b), c.seconds) << fields(c.a) << " -> " << fields(c.b);
+        const std::optional<long long> back = DateUtils::datesDiffSecond(c.b, c.a);
+        if (c.seconds) {
+            EXPECT_EQ(back, -*c.seconds) << fields(c.b) << " -> " << fields(c.a);
+        } else {
+            EXPECT_EQ(back, std::nullopt) << fields(c.b) << " -> " << fields(c.a);
+        }
+    }
+}
+
+TEST_F(DateUtilsTest, StoredDatesReadStrictly) {
+    struct Case {
+        const char* text;
+        std::optional<DATE> date;
+    };
+    const Case cases[] = {
+        {"2024:3:7:9:5:0", makeDate(2024, 3, 7, 9, 5, 0)},
+        {"2040:1:1:0:0:0", makeDate(2040, 1, 1)},
+        {"1969:12:31:23:59:59", makeDate(1969, 12, 31, 23, 59, 59)},
+        {"0002024:03:07:09:05:00", makeDate(2024, 3, 7, 9, 5, 0)},
+        {"", std::nullopt},
+        {"2024:3:7:9:5", std::nullopt},
+        {"2024:3:7:9:5:0:0", std::nullopt},
+        {"2024:2:30:0:0:0", std::nullopt},
+        {"2024:-3:7:9:5:0", std::nullopt},
+        {"2024:3:7:9:5: 0", std::nullopt},
+        {"2024:3:7:9::0", std::nullopt},
+        {"0:0:0:0:0:0", std::nullopt},
+        {"9999999999:1:1:0:0:0", std::nullopt},
+        {"2024:3:7:9:5:0x", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<DATE> got = DateUtils::readStoredDate(c.text);
+        ASSERT_EQ(got.has_value(), c.date.has_value()) << c.text;
+        if (got) {
+            EXPECT_EQ(fields(*got), fields(*c.date)) << c.text;
+        }
+    }
 }
 
 TEST_F(DateUtilsTest, SecondsDifferenceAcrossDaylightSavingCountsWallClock) {
@@ -142,7 +218,6 @@ TEST_F(DateUtilsTest, SecondsDifferenceAcrossDaylightSavingCountsWallClock) {
 TEST_F(DateUtilsTest, DamagedDatesStillGiveAResult) {
     const DATE huge = makeDate(INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX);
     const DATE tiny = makeDate(INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN);
-    DateUtils::datesDiffSecond(huge, tiny);  // must not trap under the sanitizers
     EXPECT_EQ(DateUtils::datesCompare(huge, huge), 0);
     EXPECT_TRUE(DateUtils::datesIsAcrossWeek(tiny, huge));
     EXPECT_TRUE(DateUtils::datesIsAcrossWeek(makeDate(2024, 13, 40), makeDate(2024, 14, 2)));

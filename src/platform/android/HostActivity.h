@@ -18,6 +18,7 @@
 // Thread rule: the calls below may come from any thread; one that the JVM does
 // not know is attached on first use and detached when it ends. Without a JVM
 // (a desktop build never loaded by Java) they do nothing and answer false.
+// JNI_OnUnload waits for calls still inside Java before it drops the class.
 #pragma once
 
 namespace HostActivity {
