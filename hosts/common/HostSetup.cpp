@@ -55,6 +55,7 @@ std::string setUpRuntime(const HostOptions& options) {
     // The game sets its own design size at launch; until then the frame's
     // aspect at the design width keeps the fixed-width rule exact.
     director.setDesignSize(Size{1080.f, 1080.f * options.frame.height / options.frame.width});
+    director.setSafeInsets({options.insetTop, options.insetBottom});
     return resolveDataDir(options.dataDir);
 }
 
