@@ -166,8 +166,10 @@ private:
             def->apply(node, v, m_context);
             return true;
         };
+        // Within the limit of every layout number, however the percentages compound down the tree.
         auto fitted = [](const std::optional<detail::FitLength>& length, float span, float otherwise) {
-            return length ? length->in(span) : otherwise;
+            const float limit = static_cast<float>(kNumberLimit);
+            return length ? std::clamp(length->in(span), -limit, limit) : otherwise;
         };
         if (fit.width || fit.height) {
             const Size now = node.getContentSize();

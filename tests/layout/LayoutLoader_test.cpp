@@ -234,7 +234,9 @@ TEST_F(LayoutLoaderTest, AFitPlacesAndSizesNodesInTheirParentsRealSize) {
         {"type": "Layout", "name": "panel", "size": [600, 400], "position": [240, 760], "anchor": [0.5, 1],
          "fit": {"x": ["centre", 0], "y": ["top", -100], "height": [50, -2000]}, "children": [
           {"type": "Node", "name": "corner", "position": [10, 20], "fit": {"x": ["right", -10]}}]},
-        {"type": "Node", "name": "quarter", "position": [5, 6], "fit": {"y": [25, 10]}}]}})";
+        {"type": "Node", "name": "quarter", "position": [5, 6], "fit": {"y": [25, 10]}},
+        {"type": "Node", "name": "huge", "size": [1, 1], "fit": {"width": [1000000, 0]}, "children": [
+          {"type": "Node", "name": "huger", "size": [1, 1], "fit": {"width": [1000000, 0], "x": [1000000, 0]}}]}]}})";
     const SafeInsets noInsets;
     RefPtr<Node> tree =
         LayoutLoader::parse(FileReader::shared(), text, "fit.csb", {{1080.f, 2520.f}, noInsets});
@@ -245,6 +247,10 @@ TEST_F(LayoutLoaderTest, AFitPlacesAndSizesNodesInTheirParentsRealSize) {
     EXPECT_EQ(panel->getContentSize(), (Size{600.f, 0.f})) << "a size below zero is zero";
     EXPECT_EQ(tree->findDescendant("corner")->getPosition(), (Vec2{590.f, 20.f}));
     EXPECT_EQ(tree->findDescendant("quarter")->getPosition(), (Vec2{5.f, 640.f}));
+    // Percentages compound down the tree; the results stay within the limit of every layout number.
+    EXPECT_EQ(tree->findDescendant("huge")->getContentSize().width, 1e6f);
+    EXPECT_EQ(tree->findDescendant("huger")->getContentSize().width, 1e6f);
+    EXPECT_EQ(tree->findDescendant("huger")->getPosition().x, 1e6f);
     EXPECT_TRUE(errors.empty());
 }
 
