@@ -30,7 +30,9 @@ struct Fit {
     std::optional<FitLength> x, y;                     ///< position
     std::optional<FitLength> width, height;            ///< size (never below 0)
     std::optional<FitLength> innerWidth, innerHeight;  ///< a scroll view's inner size, of the view's
-    bool safe = false;  ///< the root only: the parent is the screen's safe area
+    /// The parent (the screen, or a node that covers it) counts without the
+    /// screen's safe insets: the node keeps out of them.
+    bool safe = false;
 };
 
 /// Reads a "fit" object. False with `why` (a sentence naming the member) when

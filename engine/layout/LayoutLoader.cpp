@@ -101,12 +101,12 @@ std::string quoted(const Json& name) {
 
 class Builder {
 public:
-    explicit Builder(const FileReader& files) : m_context{files} {}
+    // `screenInsets`: the safe strips of the screen, in design pixels.
+    Builder(const FileReader& files, SafeInsets screenInsets) : m_context{files}, m_insets(screenInsets) {}
 
-    // `parent`: the size of the area the node is placed in; `insets` the safe
-    // strips of that area (the screen's, for the root).
-    RefPtr<Node> build(const Json& json, const std::string& where, int depth, Size parent,
-                       SafeInsets insets = {}) {
+    // `parent`: the size of the area the node is placed in; `inSafeArea`: an
+    // ancestor keeps out of the insets already.
+    RefPtr<Node> build(const Json& json, const std::string& where, int depth, Size parent, bool inSafeArea) {
         if (depth > LayoutLoader::kMaxDepth)
             return fail(where,
                         "nodes nest deeper than " + std::to_string(LayoutLoader::kMaxDepth) + " levels");
@@ -137,9 +137,10 @@ public:
             }
         }
         auto fit = json.FindMember(detail::kFitKey);
-        if (fit != json.MemberEnd() && !applyFit(fit->value, *type, *node, where, depth, parent, insets))
+        bool safe = false;
+        if (fit != json.MemberEnd() && !applyFit(fit->value, *type, *node, where, parent, inSafeArea, safe))
             return nullptr;
-        return addChildren(json, *type, node, where, depth) ? node : nullptr;
+        return addChildren(json, *type, node, where, depth, inSafeArea || safe) ? node : nullptr;
     }
 
     const std::string& error() const { return m_error; }
@@ -148,15 +149,17 @@ private:
     // Sizes first: a node's own size does not depend on where it sits, its
     // children's places do depend on its size.
     bool applyFit(const Json& json, const detail::NodeType& type, Node& node, const std::string& where,
-                  int depth, Size parent, SafeInsets insets) {
+                  Size parent, bool inSafeArea, bool& safe) {
         detail::Fit fit;
         std::string why;
         if (!detail::readFit(json, fit, why)) return refuse(where, why);
-        if (fit.safe && depth != 1) return refuse(where, "\"fit\": only the root may be \"safe\"");
+        if (fit.safe && inSafeArea)
+            return refuse(where, "\"fit\": \"safe\" inside a node that is in the safe area already");
+        safe = fit.safe;
         float bottom = 0.f;
         if (fit.safe) {
-            bottom = insets.bottom;
-            parent.height = std::max(parent.height - insets.top - insets.bottom, 0.f);
+            bottom = m_insets.bottom;
+            parent.height = std::max(parent.height - m_insets.top - m_insets.bottom, 0.f);
         }
         auto apply = [&](const char* name, Vec2 value) {
             const detail::PropertyDef* def = detail::findProperty(type, name);
@@ -194,7 +197,7 @@ private:
     }
 
     bool addChildren(const Json& json, const detail::NodeType& type, const RefPtr<Node>& node,
-                     const std::string& where, int depth) {
+                     const std::string& where, int depth, bool inSafeArea) {
         auto children = json.FindMember(detail::kChildrenKey);
         if (children == json.MemberEnd()) return true;
         if (!children->value.IsArray()) {
@@ -205,7 +208,7 @@ private:
         const Size area = parent->getContentSize();
         const Json& list = children->value;
         for (rapidjson::SizeType i = 0; i < list.Size(); ++i) {
-            RefPtr<Node> child = build(list[i], childPath(where, list[i], i), depth + 1, area);
+            RefPtr<Node> child = build(list[i], childPath(where, list[i], i), depth + 1, area, inSafeArea);
             if (!child) return false;
             parent->addChild(child);
         }
@@ -233,6 +236,7 @@ private:
     }
 
     detail::LoadContext m_context;
+    SafeInsets m_insets;
     std::string m_error;
 };
 
@@ -287,8 +291,8 @@ RefPtr<Node> LayoutLoader::parse(const FileReader& files, const std::string& tex
     auto root = doc.FindMember("root");
     if (root == doc.MemberEnd()) return failure(source, "\"root\" is missing");
 
-    Builder builder(files);
-    RefPtr<Node> tree = builder.build(root->value, "root", 1, screen.size, screen.insets);
+    Builder builder(files, screen.insets);
+    RefPtr<Node> tree = builder.build(root->value, "root", 1, screen.size, false);
     if (!tree) return failure(source, builder.error());
     return tree;
 }

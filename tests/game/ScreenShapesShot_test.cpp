@@ -1,5 +1,5 @@
-// Offscreen pictures of the play screen and of two popups (the daily reward
-// and the settings) on every phone and tablet shape from 4:3 to 21:9, written
+// Offscreen pictures of the play screen, of two popups (the daily reward and
+// the settings) and of the shop on every phone and tablet shape from 4:3 to 21:9, written
 // into the build tree (SKY_SCREENSHOT_DIR/shape_<frame>_*.png) for a person to
 // look at. Skipped when SDL cannot make an offscreen target or no font is installed.
 #include <gtest/gtest.h>
@@ -73,6 +73,12 @@ TEST_P(ScreenShapeShot, ThePlayScreenAndTwoPopups) {
     game->views().addView(SetView);
     game->stepSeconds(1.0);
     EXPECT_GT(saveAndMeasure("settings"), 0.3f) << "the light panel spans the middle";
+    game->views().remView(SetView);
+    game->stepSeconds(0.5);
+
+    game->views().addView(ShopView);
+    game->stepSeconds(1.0);
+    saveAndMeasure("shop");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeShot,

@@ -1,7 +1,7 @@
 // The game on every phone and tablet shape from 4:3 to 21:9: the HUD meets the
 // screen's edges (or its safe insets), nothing a player touches or reads leaves
-// the screen, the battle takes its lines from the HUD, and every popup lies on
-// the screen with a margin.
+// the screen (nor the safe area), the battle takes its lines from the HUD, and
+// every popup lies on the screen with a margin, every page's control in the safe area.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -188,7 +188,7 @@ TEST_P(ScreenShapeTest, EveryPopupLiesOnTheScreenWithAMargin) {
         ViewBase* view = game->views().getViewFromCache(id);
         ASSERT_NE(view, nullptr);
         forEachControl(*view->getCsbNode(), [&](sky::Node& control) {
-            EXPECT_TRUE(inside(worldBounds(control), screen)) << control.getName();
+            EXPECT_TRUE(inside(worldBounds(control), safe)) << control.getName();
         });
     }
 }

@@ -87,7 +87,7 @@ TEST_F(LayoutGenTest, TheLengthsFollowTheRealHeightNotTheFoldersDesignHeight) {
     EXPECT_TRUE(errors.empty());
 }
 
-// A root that asks for the safe area keeps its edges out of the insets; one
+// A node that asks for the safe area keeps its edges out of the insets; a root
 // that does not (a backdrop) covers the whole screen.
 TEST_F(LayoutGenTest, ASafeRootLiesBetweenTheInsets) {
     std::string safe = kBars;
@@ -105,11 +105,21 @@ TEST_F(LayoutGenTest, ASafeRootLiesBetweenTheInsets) {
     EXPECT_EQ(at(*fitted, "bottomBar").y, 60.f + 80.f);
     EXPECT_EQ(at(*plain, "topBar").y, 2160.f - 120.f);
 
-    std::string nested = kBars;
-    nested.replace(nested.find(R"("name": "topBar",)"), 17, R"("name": "topBar", "fit": {"safe": true},)");
-    std::vector<std::string> problems = generate({{"layer/Nested.json", nested}});
+    // A full-screen page keeps its background on the whole screen and its bar out of the inset.
+    std::string page = kBars;
+    page.replace(page.find(R"("name": "topBar",)"), 17, R"("name": "topBar", "fit": {"safe": true},)");
+    ASSERT_TRUE(generate({{"layer/Page.json", page}}).empty());
+    RefPtr<Node> pageTree = loadOn("csb/1_77/layer/Page.csb", 2160.f, insets);
+    ASSERT_TRUE(pageTree);
+    EXPECT_EQ(pageTree->getContentSize(), (Size{1080.f, 2160.f}));
+    EXPECT_EQ(at(*pageTree, "topBar").y, 2160.f - 90.f - 120.f);
+    EXPECT_EQ(at(*pageTree, "bottomBar").y, 80.f);
+
+    std::string twice = safe;
+    twice.replace(twice.find(R"("name": "topBar",)"), 17, R"("name": "topBar", "fit": {"safe": true},)");
+    std::vector<std::string> problems = generate({{"layer/Twice.json", twice}});
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("only the root may fit the safe area"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("in the safe area already"), std::string::npos) << problems[0];
 }
 
 TEST_F(LayoutGenTest, ProblemsNameTheSourceAndTheNode) {

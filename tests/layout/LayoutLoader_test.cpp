@@ -210,7 +210,10 @@ TEST_F(LayoutLoaderTest, BrokenFilesGiveNoTreeAndOneClearMessage) {
         {"a keyword for a width", node(R"("type": "Node", "fit": {"width": ["centre", 0]})"),
          "\"width\" must be [percentage, pixels]"},
         {"a huge percentage", node(R"("type": "Node", "fit": {"height": [1e300, 0]})"), "\"height\" must be"},
-        {"a safe child", node(R"("type": "Node", "fit": {"safe": true})"), "only the root may be \"safe\""},
+        {"safe inside safe",
+         R"({"version": 1, "root": {"type": "Node", "fit": {"safe": true}, "children": [
+           {"type": "Node", "name": "bar", "fit": {"safe": true}}]}})",
+         "node root/bar: \"fit\": \"safe\" inside a node that is in the safe area already"},
         {"a fitted size for a text", node(R"("type": "Text", "fit": {"width": [50, 0]})"),
          "\"fit\" sizes a node that sizes itself"},
         {"an inner size for a node", node(R"("type": "Node", "fit": {"innerHeight": [100, 0]})"),

@@ -157,8 +157,9 @@ bool pairMember(Json& node, const char* key, const Frame& parent, bool keywords,
     return true;
 }
 
-// A source's own "fit" may only ask for the safe area; the rest is written here.
-bool sourceFit(Json& node, Json& fit, Allocator& a, int depth, std::string& why) {
+// A source's own "fit" may only ask for the safe area (once on a branch); the
+// rest is written here. `safe` tells whether it did.
+bool sourceFit(Json& node, Json& fit, Allocator& a, bool inSafeArea, bool& safe, std::string& why) {
     auto m = node.FindMember("fit");
     if (m == node.MemberEnd()) return true;
     const Json& given = m->value;
@@ -167,19 +168,20 @@ bool sourceFit(Json& node, Json& fit, Allocator& a, int depth, std::string& why)
         why = "a source's \"fit\" holds only \"safe\": true or false (the rest comes from its lengths)";
         return false;
     }
-    if (depth != 1) {
-        why = "only the root may fit the safe area";
+    safe = given["safe"].GetBool();
+    if (safe && inSafeArea) {
+        why = "\"safe\" inside a node that is in the safe area already";
         return false;
     }
-    if (given["safe"].GetBool()) fit.AddMember("safe", true, a);
+    if (safe) fit.AddMember("safe", true, a);
     node.RemoveMember(m);
     return true;
 }
 
 // ---------------------------------------------------------------------- nodes
 
-bool resolveNode(Json& node, const Frame& parent, const std::string& where, int depth, Allocator& a,
-                 std::string& error) {
+bool resolveNode(Json& node, const Frame& parent, const std::string& where, int depth, bool inSafeArea,
+                 Allocator& a, std::string& error) {
     auto fail = [&](const std::string& why) {
         error = "node " + where + ": " + why;
         return false;
@@ -192,7 +194,8 @@ bool resolveNode(Json& node, const Frame& parent, const std::string& where, int 
     static const char* const kPositionFit[2] = {"x", "y"};
     std::string why;
     Json fit(rapidjson::kObjectType);
-    if (!sourceFit(node, fit, a, depth, why)) return fail(why);
+    bool safe = false;
+    if (!sourceFit(node, fit, a, inSafeArea, safe, why)) return fail(why);
     bool hasSize = false, hasInner = false, hasPosition = false;
     float size[2] = {0.f, 0.f}, inner[2] = {0.f, 0.f}, position[2];
     if (!pairMember(node, "size", parent, false, kSizeFit, fit, a, hasSize, size, why)) return fail(why);
@@ -217,7 +220,7 @@ bool resolveNode(Json& node, const Frame& parent, const std::string& where, int 
             if (name != child.MemberEnd() && name->value.IsString() && name->value.GetStringLength() > 0)
                 path = where + "/" + name->value.GetString();
         }
-        if (!resolveNode(child, children, path, depth + 1, a, error)) return false;
+        if (!resolveNode(child, children, path, depth + 1, inSafeArea || safe, a, error)) return false;
     }
     return true;
 }
@@ -254,7 +257,7 @@ bool resolve(const std::string& source, float height, std::string& out, std::str
         return false;
     }
     Frame screen{kDesignWidth, height, true};
-    if (!resolveNode(doc["root"], screen, "root", 1, doc.GetAllocator(), error)) return false;
+    if (!resolveNode(doc["root"], screen, "root", 1, false, doc.GetAllocator(), error)) return false;
 
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
