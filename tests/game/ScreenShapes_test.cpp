@@ -159,6 +159,10 @@ TEST_P(ScreenShapeTest, TheBattleTakesItsLinesFromTheHud) {
     EXPECT_NEAR(field->nodeToWorldTransform().apply(sky::Rect({0.f, 0.f}, field->getContentSize())).maxY(),
                 top, 1e-3f)
         << "touches reach the battle up to the top line";
+    // The edge box fences the visible screen: its sides at the screen's edges, its bottom at the screen's.
+    const sky::Node* edge = game->findNode("physicsEdge");
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(worldOf(edge), (sky::Vec2{screen.midX(), screen.maxY()}));
     // Obstacles appear just above the top line and wait there, on the screen's width.
     const float r = 60.f;
     sky::Vec2 spawn;
