@@ -41,11 +41,13 @@ bool MergeSpeedLayer::init() {
     m_titleText = NodeUtils::getTextFromNode(root, "titleText");
     addBtnListener();
     m_gauge = BuffTimer::replacePlaceholder(root, "batteryNode", BuffTimer::SPEEDUP, kSecondsPerCell);
-    if (m_gauge) {
-        m_gauge->openListener(false);
-        m_gauge->setTextColor(GameColor::DarkBlue);
-    }
+    if (m_gauge) m_gauge->openListener(false);
+    updateLabelColor();
     return true;
+}
+
+void MergeSpeedLayer::updateLabelColor() {
+    if (m_gauge) m_gauge->setTextColor(GameColor::DarkBlue);
 }
 
 void MergeSpeedLayer::addBtnListener() {

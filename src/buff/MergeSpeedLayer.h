@@ -48,6 +48,7 @@ public:
 
 private:
     void addBtnListener();
+    void updateLabelColor();
     void addObserver();
     void remObserver();
     void showPage(int mode);

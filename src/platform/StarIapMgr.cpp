@@ -5,8 +5,10 @@
 #include "base/Log.h"
 #include "battle/ConfigRead.h"
 #include "data/ConfigFile.h"
+#include "data/TextData.h"
 #include "event/GameEvent.h"
 #include "game/GameMgr.h"
+#include "game/Toast.h"
 #include "event/GameSubject.h"
 #include "platform/BIEvent.h"
 #include "platform/PlatFormBridge.h"
@@ -77,6 +79,8 @@ void StarIapMgr::iapPurchaseComplete(const std::string& productId) {
         if (info.purchaseType != StarIapInfo::Store || info.id != productId) continue;
         GameMgr::getInstance()->addStar(info.itemCount);
         BIEvent::getStar(GETMODE_PURCHASE, info.itemCount);
+        if (Toast* toast = Toast::create())
+            toast->setText(TextData::getInstance()->getPurchaseDoneText() + std::to_string(info.itemCount));
         return;  // ids are unique among store entries
     }
 }

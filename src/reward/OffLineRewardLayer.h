@@ -34,6 +34,7 @@ public:
 
 private:
     void initUI();
+    void updateLabelColor();
     void addBtnListener();
     void addObserver();
     void remObserver();

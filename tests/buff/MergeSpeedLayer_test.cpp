@@ -11,6 +11,7 @@
 #include "buff/MergeSpeedLayer.h"
 #include "game/GameData.h"
 #include "game/GameMgr.h"
+#include "game/LayerLibrary.h"
 #include "platform/ADMgr.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -81,9 +82,7 @@ TEST_F(GaugeTest, TheHudGaugesFollowTheirBuffs) {
 
 class MergeSpeedTest : public GaugeTest {
 protected:
-    MergeSpeedLayer* popup() const {
-        return dynamic_cast<MergeSpeedLayer*>(ViewMgr::getInstance()->getViewFromCache(MergeSpeedView));
-    }
+    MergeSpeedLayer* popup() const { return LayerLibrary::getMergeSpeedLayer(); }
     /// Taps a HUD gauge and lets the popup open.
     void tapGauge(const char* name) {
         const sky::Node* button = NodeUtils::getNodeFromNode(hudGauge(name), "battery");

@@ -15,11 +15,13 @@
 #include "game/GameMgr.h"
 #include "event/GameSubject.h"
 #include "game/NodeUtils.h"
+#include "game/Toast.h"
 #include "platform/ADMgr.h"
 #include "platform/StarBuyItem.h"
 #include "platform/StarBuyLayer.h"
 #include "platform/StarIapMgr.h"
 #include "scene/Director.h"
+#include "scene/Scene.h"
 #include "scene/Sprite.h"
 #include "ui/Button.h"
 #include "ui/ScrollView.h"
@@ -102,6 +104,14 @@ protected:
         return NodeUtils::getTextFromNode(NodeUtils::getNodeFromNode(store(), "topNode"), "starText");
     }
     int64_t stars() const { return user().getStarCount(); }
+    /// The message of the newest toast on screen, or "" without one.
+    static std::string toastText() {
+        std::string text;
+        for (const auto& child : sky::Director::instance().getRunningScene()->getChildren())
+            if (dynamic_cast<Toast*>(child.get()))
+                if (sky::Text* t = NodeUtils::getTextFromNode(child.get(), "desText")) text = t->getString();
+        return text;
+    }
     /// Row i's bottom in the list's content, pixels.
     float rowY(size_t i) const { return row(i)->getPositionY(); }
 };
@@ -268,6 +278,24 @@ TEST_F(StarStoreTest, AFailedOrCancelledPurchasePaysNothingAndEndsTheWait) {
         EXPECT_EQ(stars(), 3);
         EXPECT_FALSE(store()->isLoading());
     }
+}
+
+// The player sees how a purchase ended: the stars it brought, or the failure.
+TEST_F(StarStoreTest, APurchaseSaysHowItEnded) {
+    bootWith(kSmall, 3);
+    open(StarBuyView);
+    tapRow(0, "coinBuyBtn");
+    productsArrive();
+    storeFails();
+    EXPECT_EQ(toastText(), "Purchase Fail");
+    game->stepSeconds(2.0);  // the toast has gone
+    EXPECT_EQ(toastText(), "");
+
+    tapRow(2, "coinBuyBtn");
+    productsArrive();
+    storeCompletes("stars_330", "GPA.8");
+    EXPECT_EQ(stars(), 3 + 330);
+    EXPECT_EQ(toastText(), "Stars received: +330");
 }
 
 TEST_F(StarStoreTest, ACompletionForAnIdNoRowSellsPaysNothingButEndsTheWait) {
