@@ -64,6 +64,10 @@ bool parseHostOptions(int argc, const char* const* argv, HostKind kind, HostOpti
             (name == "--demo" ? o->demo : o->help) = true;
             continue;
         }
+        if (name == "--no-save") {
+            o->noSave = true;
+            continue;
+        }
         bool known = name == "--frame" || name == "--insets" || name == "--data-dir" || name == "--assets" ||
                      name == "--seed" || name == "--seconds" || name == "--screenshot" || name == "--at" ||
                      (name == "--scale" && kind == HostKind::Desktop);
@@ -140,7 +144,8 @@ std::string hostUsage(HostKind kind) {
              "  --screenshot FILE   render one frame offscreen to PNG (at --at S, or at the end)\n";
     }
     u += "  --at S              when to take the screenshot\n"
-         "  --demo              run the runtime demo instead of the game\n";
+         "  --demo              run the runtime demo instead of the game\n"
+         "  --no-save           play a throwaway game: nothing is saved\n";
     return u;
 }
 

@@ -1,5 +1,6 @@
 #include "HostSetup.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -56,7 +57,13 @@ std::string setUpRuntime(const HostOptions& options) {
     // aspect at the design width keeps the fixed-width rule exact.
     director.setDesignSize(Size{1080.f, 1080.f * options.frame.height / options.frame.width});
     director.setSafeInsets({options.insetTop, options.insetBottom});
-    return resolveDataDir(options.dataDir);
+    if (options.noSave) return std::string();
+    std::string dataDir = resolveDataDir(options.dataDir);
+    // The folder that could not be made is still the one the game names to the player.
+    if (dataDir.empty())
+        dataDir = detail::chooseDataDir(options.dataDir, std::getenv("SKYMERGE_DATA_DIR"), std::getenv("XDG_DATA_HOME"),
+                                        std::getenv("HOME"));
+    return dataDir;
 }
 
 std::unique_ptr<Application> makeApplication(bool demo) {

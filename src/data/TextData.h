@@ -40,6 +40,8 @@ public:
     std::string getMoneyBoxEmptyText() const { return getText("moneyBoxEmpty"); }
     /// A completed star purchase's notice, followed by the stars received.
     std::string getPurchaseDoneText() const { return getText("purchaseDone"); }
+    /// The buff popup says it when the buff holds its full time and sells no more.
+    std::string getBuffFullText() const { return getText("buffFull"); }
 
     /// Every key the game reads; loading reports the ones the file lacks.
     static const std::vector<const char*>& keys();

@@ -70,7 +70,9 @@ void StarIapMgr::init() {
     for (const StarIapInfo& info : m_infos)
         if (info.purchaseType == StarIapInfo::Store) ids.push_back(info.id);
     PlatFormBridge::getInstance()->initProductIds(ids);
-    if (!m_listening) GameSubject::getInstance()->addObserver(GameEvent::IapPayComplete, this);
+    if (!m_listening)
+        for (int id : {GameEvent::IapPayComplete, GameEvent::StarBuyAdDone, GameEvent::StarBuyAdFailed})
+            GameSubject::getInstance()->addObserver(id, this);
     m_listening = true;
 }
 
@@ -85,6 +87,31 @@ void StarIapMgr::iapPurchaseComplete(const std::string& productId) {
     }
 }
 
+void StarIapMgr::videoAsked(int stars) {
+    m_pendingVideoStars = std::max(stars, 0);
+}
+
+// The wait ends before the stars are paid, so a repeated reward finds nothing.
+void StarIapMgr::videoRewarded() {
+    const int stars = m_pendingVideoStars;
+    m_pendingVideoStars = 0;
+    if (stars == 0) return;
+    GameMgr::getInstance()->addStar(stars);
+    BIEvent::getStar(GETMODE_VIDEO, stars);
+}
+
 void StarIapMgr::onNotify(void*, int id, void* data) {
-    if (id == GameEvent::IapPayComplete && data) iapPurchaseComplete(*static_cast<const std::string*>(data));
+    switch (id) {
+        case GameEvent::IapPayComplete:
+            if (data) iapPurchaseComplete(*static_cast<const std::string*>(data));
+            break;
+        case GameEvent::StarBuyAdDone:
+            videoRewarded();
+            break;
+        case GameEvent::StarBuyAdFailed:
+            m_pendingVideoStars = 0;
+            break;
+        default:
+            break;
+    }
 }

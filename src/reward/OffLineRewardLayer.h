@@ -29,6 +29,8 @@ public:
     void exit() override;
     void onNotify(void* sender, int id, void* data) override;
     void exitActionOver() override;
+    /// Shows the offer again after it grew (the player left and came back while it was up).
+    void updateReward();
 
     const char* typeName() const override { return "OffLineRewardLayer"; }
 
@@ -38,7 +40,6 @@ private:
     void addBtnListener();
     void addObserver();
     void remObserver();
-    void updateReward();
 
     void adBtnCallBack();
     void starBtnCallBack();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "EventRecorder.h"
@@ -23,8 +24,8 @@ const char* const kDefaults = R"([
     {"attritude": "star", "value": "12"}, {"attritude": "moneyBox", "value": "70"},
     {"attritude": "tower", "value": "1:0:0:0:0:0:0:0:0:0:0:0:0:0:3"}])";
 
-const char* const kKeys[] = {"level", "curExepressValue", "unLockTowerTopLevel", "turrets",
-                             "coin",  "saveMoney",        "star"};
+const char* const kKeys[] = {
+    "level", "curExepressValue", "unLockTowerTopLevel", "turrets", "coin", "saveMoney", "star"};
 
 // A save in a temporary folder that can be closed and opened again, as a restart does.
 class UserTest : public ::testing::Test {
@@ -97,8 +98,9 @@ TEST_F(UserTest, SettersAnnounceTheirChangeAfterStoring) {
     user->setStarCount(7);
     user->setUnLockTowerTopLevel(5);  // these two are silent
     user->setTurret(0, 2);
-    EXPECT_EQ(events.ids(), (std::vector<int>{GameEvent::LevelChanged, GameEvent::ExpChanged, GameEvent::CoinChanged,
-                                              GameEvent::SaveMoneyChanged, GameEvent::StarChanged}));
+    EXPECT_EQ(events.ids(),
+              (std::vector<int>{GameEvent::LevelChanged, GameEvent::ExpChanged, GameEvent::CoinChanged,
+                                GameEvent::SaveMoneyChanged, GameEvent::StarChanged}));
     for (const auto& h : events.heard)
         EXPECT_EQ(h.sender, h.id == GameEvent::SaveMoneyChanged ? user.get() : nullptr) << h.id;
 }
@@ -130,11 +132,13 @@ TEST_F(UserTest, DamagedTurretListsFitTheBoard) {
     } cases[] = {
         {"0:3:0", {0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true},
         {"1:2:3:4:5:6:7:8:9:10:11:12:13:14:15:16:17:18:19:20",
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, true},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+         true},
         {"1:x:-2:51:4::3a:0:0:0:0:0:0:0:50", {1, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 50}, true},
         {"", std::vector<int>(15, 0), true},
         {"0:0:0:0:0:0:0:0:0:0:0:0:0:2:50", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 50}, false},
     };
+    store->setInt("unLockTowerTopLevel", 50);  // above every board here: only the list is told
     for (const auto& c : cases) {
         store->setString("turrets", c.stored);
         LogCapture log;
@@ -151,14 +155,60 @@ TEST_F(UserTest, DamagedNumbersReadAsZeroAndAreTold) {
     store->setString("coin", "12a4");
     store->setString("star", "-5");
     store->setString("saveMoney", "1e9");
-    store->setString("level", "3");  // an integer key holding text reads as its default
+    store->setString("level", "3");  // an integer key holding digits as text reads as them, and is told
     LogCapture log;
     reopen();
     EXPECT_EQ(user->getCoin().getValueStr(), "0");
     EXPECT_EQ(user->getStarCount(), 0);
     EXPECT_EQ(user->getSaveMoney().getValueStr(), "0");
-    EXPECT_EQ(user->getLevel(), 2);
-    EXPECT_EQ(log.count(LogLevel::Error), 3u);
+    EXPECT_EQ(user->getLevel(), 3);
+    EXPECT_EQ(log.count(LogLevel::Error), 4u);
+}
+
+// Saved integers outside their ranges read as the nearest sound value, each
+// told once, and stay in the save until the game changes them.
+TEST_F(UserTest, SavedIntegersOutOfRangeReadAsTheNearestSoundValue) {
+    const struct {
+        const char* key;
+        int stored;
+        int (User::*read)() const;
+        int expected;
+    } cases[] = {
+        {"level", 0, &User::getLevel, 1},
+        {"level", -5, &User::getLevel, 1},
+        {"level", 51, &User::getLevel, 50},
+        {"level", 2147483647, &User::getLevel, 50},
+        {"curExepressValue", -1, &User::getCurExepressValue, 0},
+        {"unLockTowerTopLevel", 56, &User::getUnLockTowerTopLevel, 50},
+        {"unLockTowerTopLevel", 0, &User::getUnLockTowerTopLevel, 1},
+        {"unLockTowerTopLevel", 2147483647, &User::getUnLockTowerTopLevel, 50},
+    };
+    store->setString("turrets", "0:0:0:0:0:1:0:0:0:0:0:0:0:0:0");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        store->setInt(c.key, c.stored);
+        LogCapture log;
+        reopen();
+        EXPECT_EQ(((*user).*c.read)(), c.expected);
+        EXPECT_EQ(log.count(LogLevel::Error), 1u);
+        EXPECT_EQ(store->getInt(c.key), c.stored) << "init writes nothing back";
+        store->setInt(c.key, c.expected);
+    }
+    // The top is at least the highest turret the board holds.
+    store->setString("turrets", "0:0:0:0:0:9:0:0:0:0:0:0:0:0:0");
+    store->setInt("unLockTowerTopLevel", 4);
+    LogCapture log;
+    reopen();
+    EXPECT_EQ(user->getUnLockTowerTopLevel(), 9);
+    EXPECT_EQ(log.count(LogLevel::Error), 1u);
+}
+
+TEST_F(UserTest, StarsBeyondSixtyFourBitsReadAsTheLargestCount) {
+    store->setString("star", "99999999999999999999999");
+    LogCapture log;
+    reopen();
+    EXPECT_EQ(user->getStarCount(), INT64_MAX);
+    EXPECT_EQ(log.count(LogLevel::Error), 1u);
 }
 
 TEST(User, WithoutDefaultsEverythingIsZero) {
@@ -169,7 +219,7 @@ TEST(User, WithoutDefaultsEverythingIsZero) {
     DefaultMgr none("");
     User user;
     user.init(store, none);
-    EXPECT_EQ(user.getLevel(), 0);
+    EXPECT_EQ(user.getLevel(), 1) << "no level 0: the nearest sound level";
     EXPECT_EQ(user.getCoin().getValueStr(), "");
     EXPECT_FALSE(user.getCoin() > 0);
     EXPECT_EQ(user.getStarCount(), 0);

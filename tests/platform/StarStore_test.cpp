@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -362,6 +363,49 @@ TEST_F(StarStoreTest, OneVideoPaysOnlyTheVideoRowThatAskedForIt) {
     ADMgr::getInstance()->adPlayComplete();
     EXPECT_EQ(stars(), 8);
 }
+
+// The video's reward belongs to the player, not to the page: where the player
+// is when it arrives changes nothing.
+struct VideoWayCase {
+    const char* name;
+    bool leave;   ///< back out of the page while the video plays
+    bool reopen;  ///< and come back before the reward arrives
+};
+
+void PrintTo(const VideoWayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StarStoreVideo : public StarStoreTest, public ::testing::WithParamInterface<VideoWayCase> {};
+
+TEST_P(StarStoreVideo, AWatchedVideoPaysItsRowOnce) {
+    const VideoWayCase& c = GetParam();
+    bootWith(kSmall, 2);
+    open(StarBuyView);
+    platform->ready = true;
+    tapRow(1, "videoBuyBtn");
+    ASSERT_EQ(platform->shows, 1);
+    EXPECT_EQ(StarIapMgr::getInstance()->getPendingVideoStars(), 5);
+    if (c.leave) {
+        ASSERT_TRUE(tapPart(StarBuyView, "backBtn"));
+        game->stepSeconds(kPopupSettle);
+        ASSERT_FALSE(onScreen(StarBuyView));
+    }
+    if (c.reopen) open(StarBuyView);
+    ADMgr::getInstance()->adPlayComplete();
+    game->step();
+    EXPECT_EQ(stars(), 2 + 5);
+    ADMgr::getInstance()->adPlayComplete();  // a repeated reward message
+    EXPECT_EQ(stars(), 2 + 5);
+    EXPECT_EQ(analyticsCount("coins_gotton"), 1);
+    EXPECT_EQ(StarIapMgr::getInstance()->getPendingVideoStars(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WhereThePlayerIs, StarStoreVideo,
+                         ::testing::Values(VideoWayCase{"OnThePage", false, false},
+                                           VideoWayCase{"LeftThePage", true, false},
+                                           VideoWayCase{"LeftAndCameBack", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------ in and out
 
