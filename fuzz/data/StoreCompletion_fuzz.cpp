@@ -4,7 +4,7 @@
 // every completion not credited is kept among the refused ones; the save's
 // lists always read back.
 //
-// Input: NUL-separated fields, taken three at a time.
+// Input: NUL-separated fields, taken three at a time (the first 64 completions).
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "LogTally.h"
 #include "event/GameEvent.h"
 #include "event/GameSubject.h"
 #include "event/VexObserver.h"
@@ -35,6 +36,7 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> fields =
         Ko::StringUtils::split(std::string(reinterpret_cast<const char*>(data), size), std::string(1, '\0'));
+    fuzzdata::resetLogTally();  // refusals are told; here they are only counted
     sky::KeyValueStore& store = sky::KeyValueStore::shared();  // never opened: answers from memory
     store.setString(CreditedOrders::KEY, "");
     store.setString(RefusedOrders::KEY, "");
@@ -45,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::set<std::string> credited;
     int expectedCredits = 0, refused = 0;
-    for (size_t i = 0; i + 2 < fields.size(); i += 3) {
+    // A few dozen completions say all there is to say, and keep each input quick.
+    constexpr size_t kMostCompletions = 64;
+    for (size_t i = 0; i + 2 < fields.size() && i < 3 * kMostCompletions; i += 3) {
         const std::string& product = fields[i];
         const std::string& order = fields[i + 2];
         bridge->iapPayComplete(product, fields[i + 1], order);

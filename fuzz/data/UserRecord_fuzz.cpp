@@ -148,6 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (int i : {1, 3}) damaged += digitsOnly(texts[i]) && withoutLeadingZeros(texts[i]).size() > 2000 ? 1 : 0;
 
+    // Defaults that do not parse leave no starting level: level 0 reads as 1, and is told.
+    damaged += defaults.getLevelDefault() < 1 ? 1 : 0;
     FUZZ_CHECK(log.errors == damaged && log.warnings == 0);
     for (int i = 0; i < 4; ++i) {
         const bool stored = flags & (1 << i);
@@ -156,6 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // What the record stores, it must read back as it was, with nothing to report.
+    user.setLevel(user.getLevel());
     user.setTurret(0, turrets[0]);
     user.setCoin(user.getCoin());
     user.setStarCount(user.getStarCount());

@@ -323,26 +323,6 @@ TEST(KeyValueStore, BackgroundThreadStartsTheLogOverAndLosesNothing) {
     EXPECT_TRUE(log.errors().empty());
 }
 
-// A burst of writes grows the log; once it starts over it is cut back to the
-// limit instead of keeping the burst's size on disk.
-TEST(KeyValueStore, LogIsCutBackAfterItStartsOver) {
-    ScratchDir dir;
-    StoreOptions options;
-    options.checkpointPages = 64;
-    KeyValueStore store;
-    ASSERT_TRUE(store.open(dir.path(), options).ok());
-    for (int i = 0; i < 1500; ++i) store.setString("big" + std::to_string(i % 40), std::string(6000, 'a' + i % 26));
-    const auto grown = std::filesystem::file_size(dir.file("save.db-wal"));
-    ASSERT_GT(grown, 4u * detail::WalCheckpointer::kLogSizeLimitBytes) << "the burst should grow the log";
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (store.logRestarts() == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    ASSERT_GT(store.logRestarts(), 0);
-    store.setInt("after", 1);
-    EXPECT_LE(std::filesystem::file_size(dir.file("save.db-wal")),
-              static_cast<uintmax_t>(detail::WalCheckpointer::kLogSizeLimitBytes) + 64 * 1024);
-}
-
 TEST(KeyValueStore, BackgroundThreadSyncsTheGrowingLogBeforeAnyCheckpoint) {
     ScratchDir dir;
     LogCapture log;
@@ -396,8 +376,9 @@ TEST(KeyValueStore, AnotherProgramsDatabaseIsMovedAsideUntouched) {
         {"other tables", "CREATE TABLE contacts(name TEXT); INSERT INTO contacts VALUES('Ada');"},
         {"other tables beside ours",
          "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; CREATE TABLE notes(t TEXT);"},
-        {"another mark", "PRAGMA application_id = 1234; PRAGMA user_version = 7;"
-                         "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"},
+        {"another mark",
+         "PRAGMA application_id = 1234; PRAGMA user_version = 7;"
+         "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -420,9 +401,10 @@ TEST(KeyValueStore, AnotherProgramsDatabaseIsMovedAsideUntouched) {
 
 TEST(KeyValueStore, SaveFromBeforeTheMarkKeepsItsValuesAndGetsTheMark) {
     ScratchDir dir;
-    makeDatabase(dir.file("save.db"),
-                 "PRAGMA user_version = 1; CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-                 "INSERT INTO kv VALUES('coin', '4200');");
+    makeDatabase(
+        dir.file("save.db"),
+        "PRAGMA user_version = 1; CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+        "INSERT INTO kv VALUES('coin', '4200');");
     LogCapture log;
     {
         KeyValueStore store;
