@@ -3,9 +3,11 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Log.h"
+#include "layout/LayoutFit.h"
 #include "layout/LayoutSchema.h"
 #include "store/FileReader.h"
 #include "ui/TextAtlas.h"
@@ -99,9 +101,12 @@ std::string quoted(const Json& name) {
 
 class Builder {
 public:
-    explicit Builder(const FileReader& files) : m_context{files} {}
+    // `screenInsets`: the safe strips of the screen, in design pixels.
+    Builder(const FileReader& files, SafeInsets screenInsets) : m_context{files}, m_insets(screenInsets) {}
 
-    RefPtr<Node> build(const Json& json, const std::string& where, int depth) {
+    // `parent`: the size of the area the node is placed in; `inSafeArea`: an
+    // ancestor keeps out of the insets already.
+    RefPtr<Node> build(const Json& json, const std::string& where, int depth, Size parent, bool inSafeArea) {
         if (depth > LayoutLoader::kMaxDepth)
             return fail(where,
                         "nodes nest deeper than " + std::to_string(LayoutLoader::kMaxDepth) + " levels");
@@ -115,7 +120,7 @@ public:
 
         for (auto m = json.MemberBegin(); m != json.MemberEnd(); ++m) {
             std::string key(m->name.GetString(), m->name.GetStringLength());
-            if (key == detail::kTypeKey || key == detail::kChildrenKey) continue;
+            if (key == detail::kTypeKey || key == detail::kChildrenKey || key == detail::kFitKey) continue;
             if (!detail::findProperty(*type, key))
                 return fail(where, quoted(m->name) + " is not a property of type " + typeName);
         }
@@ -131,14 +136,68 @@ public:
                 def.apply(*node, value, m_context);
             }
         }
-        return addChildren(json, *type, node, where, depth) ? node : nullptr;
+        auto fit = json.FindMember(detail::kFitKey);
+        bool safe = false;
+        if (fit != json.MemberEnd() && !applyFit(fit->value, *type, *node, where, parent, inSafeArea, safe))
+            return nullptr;
+        return addChildren(json, *type, node, where, depth, inSafeArea || safe) ? node : nullptr;
     }
 
     const std::string& error() const { return m_error; }
 
 private:
+    // Sizes first: a node's own size does not depend on where it sits, its
+    // children's places do depend on its size.
+    bool applyFit(const Json& json, const detail::NodeType& type, Node& node, const std::string& where,
+                  Size parent, bool inSafeArea, bool& safe) {
+        detail::Fit fit;
+        std::string why;
+        if (!detail::readFit(json, fit, why)) return refuse(where, why);
+        if (fit.safe && inSafeArea)
+            return refuse(where, "\"fit\": \"safe\" inside a node that is in the safe area already");
+        safe = fit.safe;
+        float bottom = 0.f;
+        if (fit.safe) {
+            bottom = m_insets.bottom;
+            parent.height = std::max(parent.height - m_insets.top - m_insets.bottom, 0.f);
+        }
+        auto apply = [&](const char* name, Vec2 value) {
+            const detail::PropertyDef* def = detail::findProperty(type, name);
+            if (!def) return false;
+            detail::PropertyValue v;
+            v.point = value;
+            def->apply(node, v, m_context);
+            return true;
+        };
+        // Within the limit of every layout number, however the percentages compound down the tree.
+        auto fitted = [](const std::optional<detail::FitLength>& length, float span, float otherwise) {
+            const float limit = static_cast<float>(kNumberLimit);
+            return length ? std::clamp(length->in(span), -limit, limit) : otherwise;
+        };
+        if (fit.width || fit.height) {
+            const Size now = node.getContentSize();
+            const Vec2 size{std::max(fitted(fit.width, parent.width, now.width), 0.f),
+                            std::max(fitted(fit.height, parent.height, now.height), 0.f)};
+            if (!apply("size", size)) return refuse(where, "\"fit\" sizes a node that sizes itself");
+        }
+        if (fit.innerWidth || fit.innerHeight) {
+            const Size view = node.getContentSize();
+            const Size now = type.childParent(node)->getContentSize();
+            const Vec2 inner{std::max(fitted(fit.innerWidth, view.width, now.width), 0.f),
+                             std::max(fitted(fit.innerHeight, view.height, now.height), 0.f)};
+            if (!apply("innerSize", inner))
+                return refuse(where, "\"fit\": only a scroll view has an inner size");
+        }
+        if (fit.x || fit.y || fit.safe) {
+            const Vec2 now = node.getPosition();
+            apply("position",
+                  {fitted(fit.x, parent.width, now.x), fitted(fit.y, parent.height, now.y) + bottom});
+        }
+        return true;
+    }
+
     bool addChildren(const Json& json, const detail::NodeType& type, const RefPtr<Node>& node,
-                     const std::string& where, int depth) {
+                     const std::string& where, int depth, bool inSafeArea) {
         auto children = json.FindMember(detail::kChildrenKey);
         if (children == json.MemberEnd()) return true;
         if (!children->value.IsArray()) {
@@ -146,9 +205,10 @@ private:
             return false;
         }
         Node* parent = type.childParent(*node);
+        const Size area = parent->getContentSize();
         const Json& list = children->value;
         for (rapidjson::SizeType i = 0; i < list.Size(); ++i) {
-            RefPtr<Node> child = build(list[i], childPath(where, list[i], i), depth + 1);
+            RefPtr<Node> child = build(list[i], childPath(where, list[i], i), depth + 1, area, inSafeArea);
             if (!child) return false;
             parent->addChild(child);
         }
@@ -170,7 +230,13 @@ private:
         return nullptr;
     }
 
+    bool refuse(const std::string& where, const std::string& why) {
+        fail(where, why);
+        return false;
+    }
+
     detail::LoadContext m_context;
+    SafeInsets m_insets;
     std::string m_error;
 };
 
@@ -180,6 +246,11 @@ RefPtr<Node> failure(const std::string& source, const std::string& why) {
 }
 
 }  // namespace
+
+LayoutScreen LayoutScreen::current() {
+    const Director& director = Director::instance();
+    return {director.getVisibleSize(), director.getSafeInsets()};
+}
 
 RefPtr<Node> LayoutLoader::load(const std::string& path) {
     return load(FileReader::shared(), path);
@@ -196,6 +267,11 @@ RefPtr<Node> LayoutLoader::parse(const std::string& text, const std::string& sou
 
 RefPtr<Node> LayoutLoader::parse(const FileReader& files, const std::string& text,
                                  const std::string& source) {
+    return parse(files, text, source, LayoutScreen::current());
+}
+
+RefPtr<Node> LayoutLoader::parse(const FileReader& files, const std::string& text, const std::string& source,
+                                 const LayoutScreen& screen) {
     if (text.empty()) return failure(source, "the file is empty");
     rapidjson::Document doc;
     // Iterative parsing: a deeply nested file cannot exhaust the stack.
@@ -215,8 +291,8 @@ RefPtr<Node> LayoutLoader::parse(const FileReader& files, const std::string& tex
     auto root = doc.FindMember("root");
     if (root == doc.MemberEnd()) return failure(source, "\"root\" is missing");
 
-    Builder builder(files);
-    RefPtr<Node> tree = builder.build(root->value, "root", 1);
+    Builder builder(files, screen.insets);
+    RefPtr<Node> tree = builder.build(root->value, "root", 1, screen.size, false);
     if (!tree) return failure(source, builder.error());
     return tree;
 }

@@ -9,6 +9,10 @@
 // nesting deeper than kMaxDepth), gives no tree and one error line naming the
 // file and, where it applies, the node and the property.
 //
+// Nodes with a "fit" member are placed and sized against their parent's real
+// size as the tree is built; the root's parent is the screen (LayoutScreen), by
+// default the director's visible size and safe insets at the time of loading.
+//
 // Image content sizes come from sky::imageSize (install the PNG header reader
 // of PngImageSize.h at start-up); text sizes from the current TextMetrics.
 //
@@ -17,11 +21,21 @@
 
 #include <string>
 
+#include "scene/Director.h"
 #include "scene/Node.h"
 
 namespace sky {
 
 class FileReader;
+
+/// The area a layout's root is fitted to, in design pixels.
+struct LayoutScreen {
+    Size size;          ///< the visible size
+    SafeInsets insets;  ///< kept clear by a root fitted with "safe"
+
+    /// The director's visible size and safe insets.
+    static LayoutScreen current();
+};
 
 class LayoutLoader {
 public:
@@ -35,6 +49,9 @@ public:
     /// Builds from a layout file's text; `source` names it in messages.
     static RefPtr<Node> parse(const std::string& text, const std::string& source);
     static RefPtr<Node> parse(const FileReader& files, const std::string& text, const std::string& source);
+    /// As above, fitted to `screen` instead of the current one.
+    static RefPtr<Node> parse(const FileReader& files, const std::string& text, const std::string& source,
+                              const LayoutScreen& screen);
 };
 
 }  // namespace sky

@@ -75,6 +75,7 @@ struct NodeType {
 /// The members of a node object that are not properties.
 constexpr const char* kTypeKey = "type";
 constexpr const char* kChildrenKey = "children";
+constexpr const char* kFitKey = "fit";
 
 const std::vector<NodeType>& nodeTypes();
 const NodeType* findNodeType(const std::string& name);

@@ -1,5 +1,7 @@
 #include "scene/Director.h"
 
+#include <algorithm>
+
 #include "render/Renderer.h"
 #include "scene/Scene.h"
 
@@ -10,7 +12,8 @@ Director& Director::instance() {
     return *director;
 }
 
-Director::Director() : m_scheduler(std::make_unique<Scheduler>()), m_actions(std::make_unique<ActionManager>()) {}
+Director::Director()
+    : m_scheduler(std::make_unique<Scheduler>()), m_actions(std::make_unique<ActionManager>()) {}
 
 void Director::runScene(const RefPtr<Scene>& scene) {
     if (m_scene == scene) return;
@@ -30,24 +33,44 @@ void Director::setDesignSize(Size design) {
     m_design = design;
 }
 
-float Director::getFrameScale() const { return m_frame.width / m_design.width; }
+float Director::getFrameScale() const {
+    return m_frame.width / m_design.width;
+}
 
-Size Director::getVisibleSize() const { return {m_design.width, m_frame.height / getFrameScale()}; }
+Size Director::getVisibleSize() const {
+    return {m_design.width, m_frame.height / getFrameScale()};
+}
+
+void Director::setSafeInsets(SafeInsets devicePixels) {
+    m_insets = {std::max(devicePixels.top, 0.f), std::max(devicePixels.bottom, 0.f)};
+}
+
+SafeInsets Director::getSafeInsets() const {
+    const float scale = getFrameScale();
+    const float height = getVisibleSize().height;
+    return {std::min(m_insets.top / scale, height), std::min(m_insets.bottom / scale, height)};
+}
 
 Vec2 Director::frameToDesign(Vec2 p) const {
     float s = getFrameScale();
     return {p.x / s, (m_frame.height - p.y) / s};
 }
 
-void Director::queueTouch(TouchEvent touch) { m_touches.push_back(touch); }
+void Director::queueTouch(TouchEvent touch) {
+    m_touches.push_back(touch);
+}
 
 void Director::setTouchHandler(std::function<void(const TouchEvent&)> handler) {
     m_touchHandler = std::move(handler);
 }
 
-void Director::queueBackKey() { ++m_backKeys; }
+void Director::queueBackKey() {
+    ++m_backKeys;
+}
 
-void Director::setBackKeyHandler(std::function<void()> handler) { m_backHandler = std::move(handler); }
+void Director::setBackKeyHandler(std::function<void()> handler) {
+    m_backHandler = std::move(handler);
+}
 
 void Director::setBackKeyTaker(const void* owner, std::function<void()> taker) {
     SKY_ASSERT(owner, "a back key taker needs an owner to clear it");
@@ -107,6 +130,7 @@ void Director::reset() {
     m_backTakerOwner = nullptr;
     m_backTaker = nullptr;
     m_renderer = nullptr;
+    m_insets = {};
     m_scheduler = std::make_unique<Scheduler>();
     m_actions = std::make_unique<ActionManager>();
     m_queue.clear();

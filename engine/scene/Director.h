@@ -10,7 +10,10 @@
 // While the engine is paused (the app is in the background) only 1 and 2 run.
 //
 // Screen: the design width maps to the frame width (fixed-width policy) and the
-// visible height follows the frame's aspect ratio.
+// visible height follows the frame's aspect ratio. The safe insets are the
+// strips at the top and bottom of the frame that the system draws over (a
+// display cutout, a status bar, a gesture bar); the host reports them, the
+// layouts keep their panels out of them.
 //
 // Thread rule: game thread only, except gameThreadQueue().post(), which any
 // thread may call.
@@ -30,6 +33,12 @@ namespace sky {
 
 class Renderer;
 class Scene;
+
+/// Heights of the strips at the top and bottom of the frame that the system covers.
+struct SafeInsets {
+    float top = 0.f;
+    float bottom = 0.f;
+};
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
@@ -59,6 +68,11 @@ public:
     /// What the player sees, in design pixels: design width by frame-following height.
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const { return {}; }
+    /// Sets the safe insets in device pixels (the host's, or the phone's once its
+    /// window knows them); negative values count as 0. Layouts loaded afterwards use them.
+    void setSafeInsets(SafeInsets devicePixels);
+    /// The safe insets in design pixels, each at most the visible height.
+    SafeInsets getSafeInsets() const;
     /// Device pixels per design pixel.
     float getFrameScale() const;
     /// Converts a frame point (device pixels, origin top-left, y down) to design space.
@@ -125,6 +139,7 @@ private:
     Renderer* m_renderer = nullptr;
     Size m_frame{1080.f, 1920.f};
     Size m_design{1080.f, 1920.f};
+    SafeInsets m_insets;  // device pixels
     float m_interval = 1.f / 60.f;
     bool m_paused = false;
     uint64_t m_frames = 0;

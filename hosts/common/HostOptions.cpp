@@ -23,6 +23,21 @@ bool parseFrame(const std::string& text, Size* frame) {
     return true;
 }
 
+// "TOP,BOTTOM": two whole numbers of pixels, each 0 or more.
+bool parseInsets(const std::string& text, float* top, float* bottom) {
+    size_t comma = text.find(',');
+    if (comma == std::string::npos || comma == 0 || comma + 1 >= text.size()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long t = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + comma) return false;
+    long b = std::strtol(text.c_str() + comma + 1, &end, 10);
+    if (*end != '\0' || errno != 0 || t < 0 || b < 0 || t > kMaxFrameSide || b > kMaxFrameSide) return false;
+    *top = static_cast<float>(t);
+    *bottom = static_cast<float>(b);
+    return true;
+}
+
 bool parseSeconds(const std::string& text, double* value) {
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
@@ -53,8 +68,8 @@ bool parseHostOptions(int argc, const char* const* argv, HostKind kind, HostOpti
             o->noSave = true;
             continue;
         }
-        bool known = name == "--frame" || name == "--data-dir" || name == "--assets" || name == "--seed" ||
-                     name == "--seconds" || name == "--screenshot" || name == "--at" ||
+        bool known = name == "--frame" || name == "--insets" || name == "--data-dir" || name == "--assets" ||
+                     name == "--seed" || name == "--seconds" || name == "--screenshot" || name == "--at" ||
                      (name == "--scale" && kind == HostKind::Desktop);
         if (!known) {
             *error = "unknown option " + name;
@@ -70,6 +85,8 @@ bool parseHostOptions(int argc, const char* const* argv, HostKind kind, HostOpti
         uint32_t seed = 0;
         if (name == "--frame") {
             ok = parseFrame(value, &o->frame);
+        } else if (name == "--insets") {
+            ok = parseInsets(value, &o->insetTop, &o->insetBottom);
         } else if (name == "--data-dir") {
             o->dataDir = value;
         } else if (name == "--assets") {
@@ -94,6 +111,10 @@ bool parseHostOptions(int argc, const char* const* argv, HostKind kind, HostOpti
             return false;
         }
     }
+    if (o->insetTop + o->insetBottom >= o->frame.height) {
+        *error = "--insets leave nothing of the frame's height";
+        return false;
+    }
     if (o->at && o->screenshot.empty()) {
         *error = "--at needs --screenshot FILE";
         return false;
@@ -110,6 +131,7 @@ std::string hostUsage(HostKind kind) {
         kind == HostKind::Desktop ? "usage: skymerge [options]\n" : "usage: skymerge-headless [options]\n";
     u += "  --frame WxH         frame size in pixels, picks the layout (1080x2400, 1080x1920, 1080x1436); "
          "default 1080x1920\n"
+         "  --insets TOP,BOTTOM pixels at the top and bottom the system covers (cutout, bars); default 0,0\n"
          "  --data-dir DIR      folder of the save\n"
          "  --assets DIR        asset folder (default: next to the executable)\n"
          "  --seed N            seed of the shared random engine\n";

@@ -1,6 +1,7 @@
 // Command-line options of the desktop and headless hosts.
 //
 //   --frame WxH         frame size in device pixels (picks the layout folder), default 1080x1920
+//   --insets TOP,BOTTOM safe insets in device pixels (a cutout, a status bar, a gesture bar), default 0,0
 //   --data-dir DIR      folder of the save (default: see store/DataDir.h)
 //   --assets DIR        asset folder (default: the one next to the executable)
 //   --seed N            seeds the shared random engine for a repeatable run
@@ -25,6 +26,8 @@ enum class HostKind { Desktop, Headless };
 
 struct HostOptions {
     Size frame{1080.f, 1920.f};
+    float insetTop = 0.f;  // device pixels
+    float insetBottom = 0.f;
     std::string dataDir;
     std::string assetsDir;
     std::optional<uint32_t> seed;

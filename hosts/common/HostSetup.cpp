@@ -56,6 +56,7 @@ std::string setUpRuntime(const HostOptions& options) {
     // The game sets its own design size at launch; until then the frame's
     // aspect at the design width keeps the fixed-width rule exact.
     director.setDesignSize(Size{1080.f, 1080.f * options.frame.height / options.frame.width});
+    director.setSafeInsets({options.insetTop, options.insetBottom});
     if (options.noSave) return std::string();
     std::string dataDir = resolveDataDir(options.dataDir);
     // The folder that could not be made is still the one the game names to the player.

@@ -8,6 +8,7 @@
 
 #include "base/Random.h"
 #include "battle/BattleStats.h"
+#include "battle/Bullet.h"
 #include "battle/ConfigRead.h"
 #include "battle/Obstacle.h"
 #include "battle/ObstacleKinds.h"
@@ -26,7 +27,9 @@ constexpr int kTypes = 6;
 constexpr int kStarType = -1;
 
 // u in [0, 1) from one 32-bit draw.
-double unitDraw() { return static_cast<double>(sky::randomEngine()()) / 4294967296.0; }
+double unitDraw() {
+    return static_cast<double>(sky::randomEngine()()) / 4294967296.0;
+}
 }  // namespace
 
 ObstacleFac* ObstacleFac::getIntance() {
@@ -36,7 +39,9 @@ ObstacleFac* ObstacleFac::getIntance() {
 
 // ------------------------------------------------------------- configuration
 
-void ObstacleFac::init() { readConfigFile("Obstacle.json", m_doc); }
+void ObstacleFac::init() {
+    readConfigFile("Obstacle.json", m_doc);
+}
 
 void ObstacleFac::updateConfig(const std::string& id) {
     if (!m_doc.IsArray()) return;
@@ -61,7 +66,8 @@ void ObstacleFac::start() {
     sky::Scene* scene = sky::Director::instance().getRunningScene();
     SKY_ASSERT(scene, "the obstacle generator starts with the running game scene");
     scene->unschedule(kTimerName);
-    scene->schedule(kTimerName, [this](float dt) { scheduleCallBack(dt); }, SPAWNINTERVAL);
+    scene->schedule(
+        kTimerName, [this](float dt) { scheduleCallBack(dt); }, SPAWNINTERVAL);
     scheduleCallBack(0.f);
 }
 
@@ -140,7 +146,8 @@ bool ObstacleFac::getIdlePos(float r, sky::Vec2& position) {
     const float w = visible.width, h = visible.height;
     const int lane = nextLane();
     const float x = r + lane * (w - 2.f * r) / 3.f;
-    const float y0 = r + h - (GameData::getInstance()->screenRatioIndex == 0 ? 321.f : 221.f);
+    // The band starts just above the top line, which the HUD places on every screen shape.
+    const float y0 = r + Bullet::TOPY + SPAWNABOVETOPLINE;
     const std::vector<Obstacle*>& waiting = ObstacleMgr::getIntance()->getWaitingObstacles();
     for (float y = y0; y <= h + 3.f * r; y += SPAWNSTEP) {
         const sky::Vec2 candidate{x, y};

@@ -40,7 +40,10 @@ public:
     static constexpr float MAXDRIFT = 20.f;
     /// Seconds an obstacle takes to fall one screen height, whatever its size.
     static constexpr float FALLTIME = 27.2f;
-    static constexpr float SPAWNSTEP = 30.f;     ///< px between spawn candidates
+    static constexpr float SPAWNSTEP = 30.f;  ///< px between spawn candidates
+    /// px from the top line (Bullet::TOPY) up to the lowest spawn spot: a 1080x1920
+    /// HUD has its top line 290 px and its spawn band 221 px below its top.
+    static constexpr float SPAWNABOVETOPLINE = 69.f;
 
     /// Created on first use, never destroyed.
     static ObstacleFac* getIntance();

@@ -14,7 +14,8 @@ struct ScreenClass {
 };
 
 /// The first of tall (2344/1080) and normal (1920/1080) whose height/width ratio
-/// lies within 0.1 of the frame's, ends included; otherwise wide (1080 x 1436).
+/// lies within 0.1 of the frame's, ends included
+/// (compared exactly in whole pixels); otherwise wide (1080 x 1436).
 ScreenClass chooseScreenClass(sky::Size frame);
 
 /// The design size chosen at launch.

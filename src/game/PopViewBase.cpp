@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "game/GameMgr.h"
 #include "game/NodeUtils.h"
+#include "game/ScreenFit.h"
 #include "game/ViewMgr.h"
 #include "scene/Action.h"
 #include "scene/Director.h"
@@ -15,6 +16,15 @@ sky::Node* PopViewBase::findPart(const char* name) {
                       "\"; it opens and closes without it");
     }
     return part;
+}
+
+void PopViewBase::fitLayout() {
+    sky::Node* anim = NodeUtils::getNodeFromNode(this, ANIMNODE);
+    if (!anim) return;  // reported when the popup first opens
+    const sky::Rect safe = ScreenFit::safeArea();
+    const float m = ScreenFit::kPopupMargin;
+    ScreenFit::fitChildrenInto(
+        *anim, {safe.origin.x + m, safe.origin.y + m, safe.size.width - 2.f * m, safe.size.height - 2.f * m});
 }
 
 void PopViewBase::setSwallTouch(bool swallow) {
@@ -63,7 +73,8 @@ void PopViewBase::exitAction(int type, sky::Vec2 point) {
                 movement = sky::EaseSineIn(sky::MoveTo(ACTIONTIME, {0.f, top}));
                 break;
             case FromPoint:
-                movement = sky::EaseSineOut(sky::Spawn(sky::ScaleTo(ACTIONTIME, 0.f), sky::MoveTo(ACTIONTIME, point)));
+                movement = sky::EaseSineOut(
+                    sky::Spawn(sky::ScaleTo(ACTIONTIME, 0.f), sky::MoveTo(ACTIONTIME, point)));
                 break;
             default:
                 SKY_ASSERT(type == FromCentre, "unknown popup animation type");
@@ -96,7 +107,9 @@ void PopViewBase::startAnimation(sky::Node* anim, const sky::ActionPtr& movement
 
 void PopViewBase::enterActionOver() {}
 
-void PopViewBase::exitActionOver() { GameMgr::getInstance()->resume(); }
+void PopViewBase::exitActionOver() {
+    GameMgr::getInstance()->resume();
+}
 
 void PopViewBase::backKey() {
     if (!m_animating) ViewBase::backKey();

@@ -8,6 +8,10 @@
 // the game's layouts (their root sits at the origin). At rest it is at (0, 0),
 // except for popups that open from a point, which rest at (0, visible height).
 //
+// Fitting: once loaded, what "animNode" shows is kept inside the safe area
+// with ScreenFit::kPopupMargin to spare on every side, scaled down where the
+// screen is too small for it (ScreenFit::fitChildrenInto).
+//
 // Thread rule: game thread only.
 #pragma once
 
@@ -48,6 +52,8 @@ public:
 
 protected:
     PopViewBase() = default;
+
+    void fitLayout() override;
 
 private:
     sky::Node* findPart(const char* name);

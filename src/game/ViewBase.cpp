@@ -4,7 +4,9 @@
 #include "game/NodeUtils.h"
 #include "scene/Director.h"
 
-ViewBase::ViewBase() { setContentSize(sky::Director::instance().getVisibleSize()); }
+ViewBase::ViewBase() {
+    setContentSize(sky::Director::instance().getVisibleSize());
+}
 
 void ViewBase::onEnter() {
     sky::Node::onEnter();
@@ -35,5 +37,6 @@ bool ViewBase::loadRes(const std::string& path, int tag, int z) {
     setPosition(visible.width * 0.5f, visible.height * 0.5f);
     setCascadeOpacityEnabled(true);
     addChild(root);
+    fitLayout();
     return true;
 }

@@ -48,6 +48,9 @@ protected:
     /// cascading to the layout. False, after one logged line, when the layout
     /// cannot be loaded: the layer's init then fails.
     bool loadRes(const std::string& path, int tag, int z);
+    /// Runs at the end of a successful loadRes: a layer whose layout needs more
+    /// than its anchors to meet the screen adjusts it here. Does nothing by default.
+    virtual void fitLayout() {}
 
     /// Declares what the back key does: the same as the view's close or back
     /// button. Views without one declare nothing.

@@ -15,6 +15,7 @@
 #include "battle/Bullet.h"
 #include "battle/Obstacle.h"
 #include "battle/ObstacleDeadCoin.h"
+#include "battle/ObstacleFac.h"
 #include "battle/ObstacleKinds.h"
 #include "battle/ObstacleMgr.h"
 #include "battle/PhysicsLayer.h"
@@ -22,9 +23,9 @@
 #include "board/TowerFootMgr.h"
 #include "buff/BuffTimer.h"
 #include "data/User.h"
-#include "game/GameData.h"
 #include "event/GameEvent.h"
 #include "event/GameSubject.h"
+#include "game/GameData.h"
 #include "game/LayerLibrary.h"
 #include "game/NodeUtils.h"
 #include "progress/LevelModel.h"
@@ -39,7 +40,9 @@ namespace {
 
 using skytest::GameHarness;
 
-sky::Vec2 worldOf(const sky::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
+sky::Vec2 worldOf(const sky::Node* node) {
+    return node->getParent()->convertToWorldSpace(node->getPosition());
+}
 
 class HudTest : public ::testing::Test {
 protected:
@@ -251,22 +254,27 @@ TEST_P(HudScreenTest, LinesBoardAndButtonsStandOnTheScreenInOrder) {
     EXPECT_GT(lineY[0], lineY[1]);
     EXPECT_GT(lineY[1], lineY[2]);
     // Obstacles appear above the top line and wait there first.
-    const float spawnBottom = screen.height - (game->data().screenRatioIndex == 0 ? 321.f : 221.f);
-    EXPECT_LT(lineY[0] + 15.f, spawnBottom);
+    const float r = 50.f;
+    sky::Vec2 spawn;
+    ASSERT_TRUE(ObstacleFac::getIntance()->getIdlePos(r, spawn));
+    EXPECT_LT(lineY[0] + 15.f, spawn.y - r);
 
     // The touch field runs from over the front row up to the top line.
     const std::vector<TowerFoot*>& slots = TowerFootMgr::getInstance()->getAllTowerFoot();
-    auto slotBox = [](const TowerFoot* foot) { return worldBox(NodeUtils::getNodeFromNode(foot, "towerFootBg")); };
+    auto slotBox = [](const TowerFoot* foot) {
+        return worldBox(NodeUtils::getNodeFromNode(foot, "towerFootBg"));
+    };
     const sky::Rect field = worldBox(hud->getBattleTouchArea());
     EXPECT_GE(field.minY(), slotBox(slots.front()).maxY());
     EXPECT_LT(field.minY(), lineY[1]);
     EXPECT_FLOAT_EQ(field.maxY(), lineY[0]);
     EXPECT_FLOAT_EQ(field.size.width, screen.width);
 
-    const char* onScreen[] = {"levelBadge", "levelText", "progressBg", "dollarText", "coinBg", "starText", "plusBtn",
-                              "storeBtn", "clickTower", "turretCoinText", "grabageGrayBg", "moneyBoxBtn", "setBtn",
-                              "topBar", "bottomBar"};
-    const sky::Rect visible{{-0.5f, -60.f}, {screen.width + 1.f, screen.height + 180.f}};  // bars run past the edges
+    const char* onScreen[] = {"levelBadge",    "levelText",   "progressBg", "dollarText", "coinBg",
+                              "starText",      "plusBtn",     "storeBtn",   "clickTower", "turretCoinText",
+                              "grabageGrayBg", "moneyBoxBtn", "setBtn",     "topBar",     "bottomBar"};
+    const sky::Rect visible{{-0.5f, -60.f},
+                            {screen.width + 1.f, screen.height + 180.f}};  // bars run past the edges
     for (const char* name : onScreen) {
         const sky::Rect box = worldBox(node(name));
         EXPECT_TRUE(visible.contains(box.origin) && visible.contains({box.maxX(), box.maxY()})) << name;

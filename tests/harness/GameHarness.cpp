@@ -53,6 +53,7 @@ GameHarness::GameHarness(Options options) {
     director.reset();
     director.setFrameSize(options.frame);
     director.setDesignSize({1080.f, 1080.f * options.frame.height / options.frame.width});
+    director.setSafeInsets(options.insets);
     director.setRenderer(&m_renderer);
     sky::Host::setCurrent(this);
 
@@ -99,8 +100,12 @@ void GameHarness::stepSeconds(double seconds) {
     step(static_cast<int>(seconds / frame + 0.5));
 }
 
-void GameHarness::enterBackground() { m_lifecycle->enterBackground(); }
-void GameHarness::enterForeground() { m_lifecycle->enterForeground(); }
+void GameHarness::enterBackground() {
+    m_lifecycle->enterBackground();
+}
+void GameHarness::enterForeground() {
+    m_lifecycle->enterForeground();
+}
 
 void GameHarness::tap(sky::Vec2 point) {
     sky::Director& director = sky::Director::instance();
@@ -130,11 +135,21 @@ sky::Vec2 GameHarness::centreOf(const sky::Node* node) {
     return node->convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
 }
 
-GameMgr& GameHarness::game() const { return *GameMgr::getInstance(); }
-User& GameHarness::user() const { return *GameMgr::getInstance()->getUser(); }
-ViewMgr& GameHarness::views() const { return *ViewMgr::getInstance(); }
-GameData& GameHarness::data() const { return *GameData::getInstance(); }
-sky::KeyValueStore& GameHarness::store() const { return sky::KeyValueStore::shared(); }
+GameMgr& GameHarness::game() const {
+    return *GameMgr::getInstance();
+}
+User& GameHarness::user() const {
+    return *GameMgr::getInstance()->getUser();
+}
+ViewMgr& GameHarness::views() const {
+    return *ViewMgr::getInstance();
+}
+GameData& GameHarness::data() const {
+    return *GameData::getInstance();
+}
+sky::KeyValueStore& GameHarness::store() const {
+    return sky::KeyValueStore::shared();
+}
 
 int GameHarness::topViewId() const {
     ViewBase* top = ViewMgr::getInstance()->getTopView();

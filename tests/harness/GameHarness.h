@@ -21,6 +21,7 @@
 #include "base/Geometry.h"
 #include "render/NullRenderer.h"
 #include "scene/Application.h"
+#include "scene/Director.h"
 
 class GameData;
 class GameMgr;
@@ -38,6 +39,7 @@ class GameHarness final : public sky::Host {
 public:
     struct Options {
         sky::Size frame{1080.f, 1920.f};  ///< device pixels; picks the layout folder
+        sky::SafeInsets insets;           ///< device pixels, as a host reports them
         uint32_t seed = 1;
         /// Empty: a fresh temporary folder, removed afterwards.
         std::string dataDir;

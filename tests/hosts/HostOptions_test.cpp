@@ -16,9 +16,10 @@ bool parse(std::vector<const char*> args, HostKind kind, HostOptions* o, std::st
 TEST(HostOptionsTest, ReadsEveryOption) {
     HostOptions o;
     std::string error;
-    ASSERT_TRUE(parse({"--frame", "1080x2400", "--data-dir", "/tmp/save", "--assets", "/opt/assets", "--seed",
-                       "42", "--seconds", "60", "--screenshot", "shot.png", "--at", "2.5"},
-                      HostKind::Headless, &o, &error))
+    ASSERT_TRUE(
+        parse({"--frame", "1080x2400", "--data-dir", "/tmp/save", "--assets", "/opt/assets", "--seed", "42",
+               "--seconds", "60", "--screenshot", "shot.png", "--at", "2.5", "--insets", "110,63"},
+              HostKind::Headless, &o, &error))
         << error;
     EXPECT_EQ(o.frame, Size(1080.f, 2400.f));
     EXPECT_EQ(o.dataDir, "/tmp/save");
@@ -27,12 +28,15 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.seconds, 60.0);
     EXPECT_EQ(o.screenshot, "shot.png");
     EXPECT_EQ(o.at, 2.5);
+    EXPECT_EQ(o.insetTop, 110.f);
+    EXPECT_EQ(o.insetBottom, 63.f);
 
     ASSERT_TRUE(parse({"--scale", "0.5", "--demo"}, HostKind::Desktop, &o, &error)) << error;
     EXPECT_TRUE(o.demo);
     EXPECT_EQ(o.scale, 0.5f);
     EXPECT_EQ(o.frame, Size(1080.f, 1920.f));  // defaults come back for every parse
     EXPECT_FALSE(o.seed.has_value());
+    EXPECT_EQ(o.insetTop + o.insetBottom, 0.f);
 }
 
 TEST(HostOptionsTest, RefusesBadCommandLinesWithOneLine) {
@@ -56,6 +60,11 @@ TEST(HostOptionsTest, RefusesBadCommandLinesWithOneLine) {
         {{"--fps", "60"}, HostKind::Desktop, "unknown option --fps"},
         {{"--at", "1"}, HostKind::Headless, "--at needs --screenshot"},
         {{"--seconds", "1", "--screenshot", "a.png", "--at", "2"}, HostKind::Headless, "after the end"},
+        {{"--insets", "110"}, HostKind::Headless, "bad value for --insets"},
+        {{"--insets", "110,"}, HostKind::Desktop, "bad value for --insets"},
+        {{"--insets", "-5,0"}, HostKind::Headless, "bad value for --insets"},
+        {{"--insets", "10,2x"}, HostKind::Headless, "bad value for --insets"},
+        {{"--frame", "1080x1920", "--insets", "1000,920"}, HostKind::Desktop, "--insets leave nothing"},
     };
     for (const auto& c : cases) {
         HostOptions o;

@@ -77,7 +77,7 @@ TEST_F(FormatDocTest, ListsEveryTypeAndTheMembersThatAreNoProperties) {
     for (const detail::NodeType& t : detail::nodeTypes()) types.insert(t.name);
     EXPECT_EQ(firstColumn(doc, "| Type |"), types);
     EXPECT_EQ(firstColumn(doc, "| Member |"),
-              (Names{"version", "root", detail::kTypeKey, detail::kChildrenKey}));
+              (Names{"version", "root", detail::kTypeKey, detail::kChildrenKey, detail::kFitKey}));
 }
 
 }  // namespace

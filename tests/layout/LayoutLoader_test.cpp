@@ -201,6 +201,23 @@ TEST_F(LayoutLoaderTest, BrokenFilesGiveNoTreeAndOneClearMessage) {
          "\"children\" must be an array"},
         {"a child that is no object", node(R"("type": "Node", "children": [1])"),
          "node root/bad/[0]: a node must"},
+        {"a fit that is no object", node(R"("type": "Node", "fit": [])"),
+         "node root/bad: \"fit\" must be an object"},
+        {"an unknown fit member", node(R"("type": "Node", "fit": {"z": ["top", 0]})"),
+         "\"z\" is not a fit member"},
+        {"top for an x", node(R"("type": "Node", "fit": {"x": ["top", 0]})"), "\"x\" must be [\"left\""},
+        {"a fit without pixels", node(R"("type": "Node", "fit": {"y": ["top"]})"), "\"y\" must be"},
+        {"a keyword for a width", node(R"("type": "Node", "fit": {"width": ["centre", 0]})"),
+         "\"width\" must be [percentage, pixels]"},
+        {"a huge percentage", node(R"("type": "Node", "fit": {"height": [1e300, 0]})"), "\"height\" must be"},
+        {"safe inside safe",
+         R"({"version": 1, "root": {"type": "Node", "fit": {"safe": true}, "children": [
+           {"type": "Node", "name": "bar", "fit": {"safe": true}}]}})",
+         "node root/bar: \"fit\": \"safe\" inside a node that is in the safe area already"},
+        {"a fitted size for a text", node(R"("type": "Text", "fit": {"width": [50, 0]})"),
+         "\"fit\" sizes a node that sizes itself"},
+        {"an inner size for a node", node(R"("type": "Node", "fit": {"innerHeight": [100, 0]})"),
+         "only a scroll view has an inner size"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -210,6 +227,34 @@ TEST_F(LayoutLoaderTest, BrokenFilesGiveNoTreeAndOneClearMessage) {
         EXPECT_EQ(errors[0].rfind("layout \"csb/1_77/layer/Bad.csb\": ", 0), 0u) << errors[0];
         EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
     }
+}
+
+// The fit is resolved against the parent's real size: the screen for the root,
+// the fitted parent for its children; what a fit leaves out keeps its number.
+TEST_F(LayoutLoaderTest, AFitPlacesAndSizesNodesInTheirParentsRealSize) {
+    const char* text = R"({"version": 1, "root": {"type": "Layout", "name": "screen", "size": [1080, 1920],
+      "fit": {"width": [100, 0], "height": [100, 0]}, "children": [
+        {"type": "Layout", "name": "panel", "size": [600, 400], "position": [240, 760], "anchor": [0.5, 1],
+         "fit": {"x": ["centre", 0], "y": ["top", -100], "height": [50, -2000]}, "children": [
+          {"type": "Node", "name": "corner", "position": [10, 20], "fit": {"x": ["right", -10]}}]},
+        {"type": "Node", "name": "quarter", "position": [5, 6], "fit": {"y": [25, 10]}},
+        {"type": "Node", "name": "huge", "size": [1, 1], "fit": {"width": [1000000, 0]}, "children": [
+          {"type": "Node", "name": "huger", "size": [1, 1], "fit": {"width": [1000000, 0], "x": [1000000, 0]}}]}]}})";
+    const SafeInsets noInsets;
+    RefPtr<Node> tree =
+        LayoutLoader::parse(FileReader::shared(), text, "fit.csb", {{1080.f, 2520.f}, noInsets});
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->getContentSize(), (Size{1080.f, 2520.f}));
+    Node* panel = tree->findDescendant("panel");
+    EXPECT_EQ(panel->getPosition(), (Vec2{540.f, 2420.f}));
+    EXPECT_EQ(panel->getContentSize(), (Size{600.f, 0.f})) << "a size below zero is zero";
+    EXPECT_EQ(tree->findDescendant("corner")->getPosition(), (Vec2{590.f, 20.f}));
+    EXPECT_EQ(tree->findDescendant("quarter")->getPosition(), (Vec2{5.f, 640.f}));
+    // Percentages compound down the tree; the results stay within the limit of every layout number.
+    EXPECT_EQ(tree->findDescendant("huge")->getContentSize().width, 1e6f);
+    EXPECT_EQ(tree->findDescendant("huger")->getContentSize().width, 1e6f);
+    EXPECT_EQ(tree->findDescendant("huger")->getPosition().x, 1e6f);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(LayoutLoaderTest, AMissingFileGivesNoTreeAndOneMessage) {

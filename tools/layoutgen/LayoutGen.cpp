@@ -53,10 +53,17 @@ bool number(const std::string& s, float& out) {
     return true;
 }
 
+// A relative length: `percent` of the parent's span plus `offset` pixels (the
+// keywords are percentages too: left and bottom 0, centre 50, right and top 100).
+struct Relative {
+    float percent = 0.f;
+    float offset = 0.f;
+};
+
 // "top-120", "centre", "50%+10", "100%-480": a base, then optionally + or - a number.
 // Keywords are only for positions (`keywords`), percents for both.
 bool length(const std::string& text, Axis axis, const Frame& parent, bool keywords, float& out,
-            std::string& why) {
+            Relative& relative, std::string& why) {
     std::string s = trim(text);
     size_t split = s.find_first_of("+-", 1);
     std::string base = trim(s.substr(0, split));
@@ -69,12 +76,11 @@ bool length(const std::string& text, Axis axis, const Frame& parent, bool keywor
         if (s[split] == '-') offset = -offset;
     }
     float span = axis == Axis::X ? parent.width : parent.height;
-    float at = 0.f;
-    if (!base.empty() && base.back() == '%' && number(base.substr(0, base.size() - 1), at)) {
-        at = span * at / 100.f;
+    float percent = 0.f;
+    if (!base.empty() && base.back() == '%' && number(base.substr(0, base.size() - 1), percent)) {
     } else if (keywords && (base == "centre" || (axis == Axis::Y && (base == "top" || base == "bottom")) ||
                             (axis == Axis::X && (base == "left" || base == "right")))) {
-        at = base == "centre" ? span * 0.5f : (base == "top" || base == "right") ? span : 0.f;
+        percent = base == "centre" ? 50.f : (base == "top" || base == "right") ? 100.f : 0.f;
     } else {
         why = "\"" + text + "\" is not a length this property accepts";
         return false;
@@ -83,7 +89,8 @@ bool length(const std::string& text, Axis axis, const Frame& parent, bool keywor
         why = "\"" + text + "\" needs the size of the parent: give the parent a \"size\"";
         return false;
     }
-    out = at + offset;
+    relative = {percent, offset};
+    out = span * percent / 100.f + offset;
     return true;
 }
 
@@ -95,8 +102,31 @@ void setNumber(Json& v, float f) {
         v.SetDouble(rounded);
 }
 
-// Resolves a two-element member in place; false with `why` when it cannot.
-bool pairMember(Json& node, const char* key, const Frame& parent, bool keywords, bool& present, float out[2],
+// The keyword a position's percentage stands for on its axis, or null for a plain percentage.
+const char* keywordFor(Axis axis, float percent) {
+    if (percent == 50.f) return "centre";
+    if (percent == 0.f) return axis == Axis::X ? "left" : "bottom";
+    if (percent == 100.f) return axis == Axis::X ? "right" : "top";
+    return nullptr;
+}
+
+// Adds `[base, pixels]` for one relative length to the node's "fit" object.
+void addFit(Json& fit, const char* member, Axis axis, bool keywords, const Relative& relative, Allocator& a) {
+    Json pair(rapidjson::kArrayType);
+    Json base, offset;
+    if (const char* word = keywords ? keywordFor(axis, relative.percent) : nullptr)
+        base.SetString(rapidjson::StringRef(word));
+    else
+        setNumber(base, relative.percent);
+    setNumber(offset, relative.offset);
+    pair.PushBack(base, a).PushBack(offset, a);
+    fit.AddMember(rapidjson::StringRef(member), pair, a);
+}
+
+// Resolves a two-element member in place, recording its relative lengths under
+// `fitNames` in `fit`; false with `why` when it cannot.
+bool pairMember(Json& node, const char* key, const Frame& parent, bool keywords,
+                const char* const fitNames[2], Json& fit, Allocator& a, bool& present, float out[2],
                 std::string& why) {
     auto m = node.FindMember(key);
     present = m != node.MemberEnd();
@@ -116,18 +146,42 @@ bool pairMember(Json& node, const char* key, const Frame& parent, bool keywords,
             why = std::string("\"") + key + "\" must hold numbers or lengths";
             return false;
         }
-        if (!length(v[i].GetString(), axis, parent, keywords, out[i], why)) {
+        Relative relative;
+        if (!length(v[i].GetString(), axis, parent, keywords, out[i], relative, why)) {
             why = std::string("\"") + key + "\": " + why;
             return false;
         }
         setNumber(v[i], out[i]);
+        addFit(fit, fitNames[i], axis, keywords, relative, a);
     }
+    return true;
+}
+
+// A source's own "fit" may only ask for the safe area (once on a branch); the
+// rest is written here. `safe` tells whether it did.
+bool sourceFit(Json& node, Json& fit, Allocator& a, bool inSafeArea, bool& safe, std::string& why) {
+    auto m = node.FindMember("fit");
+    if (m == node.MemberEnd()) return true;
+    const Json& given = m->value;
+    if (!given.IsObject() || given.MemberCount() != 1 || !given.HasMember("safe") ||
+        !given["safe"].IsBool()) {
+        why = "a source's \"fit\" holds only \"safe\": true or false (the rest comes from its lengths)";
+        return false;
+    }
+    safe = given["safe"].GetBool();
+    if (safe && inSafeArea) {
+        why = "\"safe\" inside a node that is in the safe area already";
+        return false;
+    }
+    if (safe) fit.AddMember("safe", true, a);
+    node.RemoveMember(m);
     return true;
 }
 
 // ---------------------------------------------------------------------- nodes
 
-bool resolveNode(Json& node, const Frame& parent, const std::string& where, int depth, std::string& error) {
+bool resolveNode(Json& node, const Frame& parent, const std::string& where, int depth, bool inSafeArea,
+                 Allocator& a, std::string& error) {
     auto fail = [&](const std::string& why) {
         error = "node " + where + ": " + why;
         return false;
@@ -135,13 +189,21 @@ bool resolveNode(Json& node, const Frame& parent, const std::string& where, int 
     if (depth > kMaxDepth) return fail("nodes nest deeper than " + std::to_string(kMaxDepth) + " levels");
     if (!node.IsObject()) return fail("a node must be a JSON object");
 
+    static const char* const kSizeFit[2] = {"width", "height"};
+    static const char* const kInnerFit[2] = {"innerWidth", "innerHeight"};
+    static const char* const kPositionFit[2] = {"x", "y"};
     std::string why;
+    Json fit(rapidjson::kObjectType);
+    bool safe = false;
+    if (!sourceFit(node, fit, a, inSafeArea, safe, why)) return fail(why);
     bool hasSize = false, hasInner = false, hasPosition = false;
     float size[2] = {0.f, 0.f}, inner[2] = {0.f, 0.f}, position[2];
-    if (!pairMember(node, "size", parent, false, hasSize, size, why)) return fail(why);
+    if (!pairMember(node, "size", parent, false, kSizeFit, fit, a, hasSize, size, why)) return fail(why);
     Frame own{size[0], size[1], hasSize};
-    if (!pairMember(node, "innerSize", own, false, hasInner, inner, why)) return fail(why);
-    if (!pairMember(node, "position", parent, true, hasPosition, position, why)) return fail(why);
+    if (!pairMember(node, "innerSize", own, false, kInnerFit, fit, a, hasInner, inner, why)) return fail(why);
+    if (!pairMember(node, "position", parent, true, kPositionFit, fit, a, hasPosition, position, why))
+        return fail(why);
+    if (fit.MemberCount() > 0) node.AddMember("fit", fit, a);
 
     // A scroll view's children sit in its inner container, at least as tall as the view.
     Frame children = own;
@@ -158,7 +220,7 @@ bool resolveNode(Json& node, const Frame& parent, const std::string& where, int 
             if (name != child.MemberEnd() && name->value.IsString() && name->value.GetStringLength() > 0)
                 path = where + "/" + name->value.GetString();
         }
-        if (!resolveNode(child, children, path, depth + 1, error)) return false;
+        if (!resolveNode(child, children, path, depth + 1, inSafeArea || safe, a, error)) return false;
     }
     return true;
 }
@@ -195,7 +257,7 @@ bool resolve(const std::string& source, float height, std::string& out, std::str
         return false;
     }
     Frame screen{kDesignWidth, height, true};
-    if (!resolveNode(doc["root"], screen, "root", 1, error)) return false;
+    if (!resolveNode(doc["root"], screen, "root", 1, false, doc.GetAllocator(), error)) return false;
 
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
