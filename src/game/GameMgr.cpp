@@ -1,5 +1,7 @@
 #include "game/GameMgr.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "base/Assert.h"
@@ -256,7 +258,10 @@ void GameMgr::settleObstacleReward(const ObstacleInfo& info) {
 // Called after the level has changed: the new level's row pays.
 void GameMgr::settleLevelUpReward() {
     LevelMgr* levels = LevelMgr::getInstance();
-    const int amount = levels->getUpgradeWay() * levels->getInfoByLevel(m_user->getLevel()).rewardStar;
+    // Doubled in 64 bits: a huge reward in the table saturates instead of wrapping.
+    const int64_t wanted =
+        int64_t{levels->getUpgradeWay()} * levels->getInfoByLevel(m_user->getLevel()).rewardStar;
+    const int amount = static_cast<int>(std::min<int64_t>(wanted, INT_MAX));
     addStar(amount);
     BIEvent::getStar(2, amount);
 }

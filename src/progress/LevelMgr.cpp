@@ -24,11 +24,13 @@ LevelInfo readRow(const rapidjson::Value& row) {
     LevelInfo info;
     info.id = readString(row, "id");
     info.level = readInt(row, "level");
-    info.upgradeExp = readInt(row, "upgradeExp");
+    // Negative numbers mean nothing here: a threshold below 0 would make every
+    // bar full, a reward below 0 would take stars on a level-up.
+    info.upgradeExp = std::max(0, readInt(row, "upgradeExp"));
     info.attackAdition = readFloat(row, "attackAdition");
     info.obstacleId = readString(row, "obstacleId");
     info.moneyBoxId = readString(row, "moneyBoxId");
-    info.rewardStar = readInt(row, "rewardStar");
+    info.rewardStar = std::max(0, readInt(row, "rewardStar"));
     info.suggestionBattle = readBigNum(row, "suggestionBattle");
     return info;
 }
@@ -59,7 +61,8 @@ void LevelMgr::readConfig() {
 }
 
 LevelInfo LevelMgr::getInfoByLevel(int level) const {
-    if (!m_doc.IsArray()) return LevelInfo();
+    // A row without a whole-number "level" reads as level 0: it is no level's row.
+    if (level < MINLEVEL || level > MAXLEVEL || !m_doc.IsArray()) return LevelInfo();
     for (const rapidjson::Value& row : m_doc.GetArray())
         if (readInt(row, "level") == level) return readRow(row);
     return LevelInfo();

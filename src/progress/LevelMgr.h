@@ -53,7 +53,8 @@ public:
     float getExpPercent() const;
     int getCurLevel() const;
     const LevelInfo& getCurInfo() const { return m_curInfo; }
-    /// The first row of `level` in file order, or an empty record.
+    /// The first row of `level` in file order, or an empty record (always for a
+    /// level outside 1 to 50).
     LevelInfo getInfoByLevel(int level) const;
 
     /// The way of the next upgrade; the level-up popup sets it just before upgrade().

@@ -101,6 +101,29 @@ TEST_F(LevelTest, LevellingUpPaysTheNewLevelsStarsOnceByClaimAndTwiceByVideo) {
     EXPECT_EQ(analyticsCount("coins_gotton"), 2);
 }
 
+// A damaged table must never take stars on a level-up, nor overflow the
+// doubled reward: a negative reward pays nothing, a huge one saturates.
+TEST_F(LevelTest, ADamagedRewardNeverTakesStarsNorOverflows) {
+    config("Level.json", R"([{"rewardStar": 7}, {"level": 1, "upgradeExp": -3, "rewardStar": 0},
+        {"level": 2, "upgradeExp": 10, "rewardStar": 2147483647}, {"level": 3, "rewardStar": -5}])");
+    storedInt("level", 1);
+    boot();
+    EXPECT_EQ(levels().getCurInfo().upgradeExp, 0) << "a negative threshold reads as none";
+    EXPECT_EQ(levels().getInfoByLevel(0).rewardStar, 0) << "the row without a level is no level's row";
+    const struct {
+        int level;
+        int64_t stars;
+    } ups[] = {{2, 2147483647}, {3, 0}};
+    for (const auto& up : ups) {
+        SCOPED_TRACE(up.level);
+        const int64_t before = user().getStarCount();
+        levels().userUpgradeByAD();
+        levels().upgrade();
+        EXPECT_EQ(user().getLevel(), up.level);
+        EXPECT_EQ(user().getStarCount() - before, up.stars);
+    }
+}
+
 TEST_F(LevelTest, NoUpgradeAtTheTopAndNoDemotionAtTheBottom) {
     bootAt(50);
     const int64_t stars = user().getStarCount();
