@@ -290,6 +290,19 @@ void KeyValueStore::close() {
     lock_.release();
 }
 
+bool KeyValueStore::compactLog() {
+    assertGameThread();
+    if (!db_) return true;
+    // On the game's own connection: no game write can land while it runs, and
+    // the busy handler waits out a checkpoint the background thread is making.
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        logWarning(std::string("could not cut the save's log back: ") + sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
 void KeyValueStore::closeDatabase() {
     sqlite3_finalize(upsert_);
     upsert_ = nullptr;

@@ -110,6 +110,15 @@ public:
     /// (a pause, the app going to the background). True when none is left.
     bool retryUnsaved();
 
+    /// Copies the whole log back into the database and cuts the log file back
+    /// to nothing. The log otherwise keeps its largest size (the checkpointer
+    /// starts it over in place, since cutting it there made game writes wait
+    /// for the truncation); this waits for a running checkpoint and for the
+    /// disk, a few milliseconds, so call it only where no frame is due (the app
+    /// going to the background). True when the log was cut back; nothing to do
+    /// when not open. Game thread only.
+    bool compactLog();
+
     /// Test hook for crash tests: the process ends with `_exit(kStoppedExitCode)`
     /// right after the `writes`-th set from now has done its work (in a batch,
     /// before the batch commits). 0 turns it off. Never used by the game.

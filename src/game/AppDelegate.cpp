@@ -81,6 +81,9 @@ void AppDelegate::applicationDidEnterBackground() {
     sky::Audio::current().pauseAll();
     BIEvent::gameBackGround();
     GameMgr::getInstance()->offLine();
+    // No frame is due while in the background: the moment to cut the save's
+    // log back from its largest size, after the last writes above.
+    sky::KeyValueStore::shared().compactLog();
     sky::Director::instance().pause();
 }
 

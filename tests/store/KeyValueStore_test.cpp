@@ -323,6 +323,39 @@ TEST(KeyValueStore, BackgroundThreadStartsTheLogOverAndLosesNothing) {
     EXPECT_TRUE(log.errors().empty());
 }
 
+// The log keeps its largest size while the game runs; going to the background
+// cuts it back, and every value stays where it was, in the file as in memory.
+TEST(KeyValueStore, CompactingCutsTheLogBackAndLosesNothing) {
+    ScratchDir dir;
+    LogCapture log;
+    const std::string wal = dir.path() + "/save.db-wal";
+    const std::string big(2000, 'x');
+    const int kWrites = 400;
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(dir.path()).ok());
+        for (int i = 0; i < kWrites; ++i)
+            store.setString("item" + std::to_string(i), big + std::to_string(i));
+        ASSERT_GT(std::filesystem::file_size(wal), 1u << 20) << "the log should have grown first";
+        EXPECT_TRUE(store.compactLog());
+        EXPECT_EQ(std::filesystem::file_size(wal), 0u);
+        store.setInt("afterCompaction", 1);
+        EXPECT_LT(std::filesystem::file_size(wal), 64u * 1024);
+        EXPECT_EQ(store.getString("item7"), big + "7");
+        EXPECT_TRUE(store.checkIntegrity());
+
+        // Before the game starts a save, there is nothing to cut back.
+        KeyValueStore notOpen;
+        EXPECT_TRUE(notOpen.compactLog());
+    }
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.open(dir.path()).ok());
+    for (int i = 0; i < kWrites; ++i)
+        ASSERT_EQ(reopened.getString("item" + std::to_string(i)), big + std::to_string(i));
+    EXPECT_EQ(reopened.getInt("afterCompaction"), 1);
+    EXPECT_TRUE(log.errors().empty());
+}
+
 TEST(KeyValueStore, BackgroundThreadSyncsTheGrowingLogBeforeAnyCheckpoint) {
     ScratchDir dir;
     LogCapture log;
