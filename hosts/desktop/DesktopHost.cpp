@@ -15,6 +15,7 @@
 #include "sdl/MixerAudio.h"
 #include "sdl/SdlRenderer.h"
 #include "sdl/SdlWindow.h"
+#include "store/DataDir.h"
 
 namespace sky {
 
@@ -34,7 +35,8 @@ constexpr double kFastestDisplayFrame = 0.003;
 }  // namespace
 
 int DesktopHost::run(const HostOptions& options) {
-    std::string dataDir = setUpRuntime(options);
+    if (!setUpRuntime(options)) return 1;
+    std::string dataDir = resolveDataDir(options.dataDir);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "skymerge: no display (%s); try scripts/run --headless\n", SDL_GetError());
         return 1;
