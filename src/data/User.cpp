@@ -30,7 +30,7 @@ bool allDigits(const std::string& t) {
 // Empty texts are left alone: they come from a missing default, already reported.
 std::string checkedNumber(const std::string& key, const std::string& text) {
     if (text.empty() || allDigits(text)) return text;
-    sky::logError("saved " + key + " \"" + text + "\" is not a whole number; it reads as 0");
+    sky::logError("saved " + key + " " + sky::quoteForLog(text) + " is not a whole number; it reads as 0");
     return "0";
 }
 
@@ -54,18 +54,23 @@ std::vector<int> readTurrets(const std::string& text) {
         std::string problem = "saved turrets \"" + text + "\":";
         if (pieces.size() != turrets.size())
             problem += " " + std::to_string(pieces.size()) + " entries for " + std::to_string(User::SLOTS) +
-                       " slots (" + (pieces.size() < turrets.size() ? "padded with empty slots" : "cut") + ")";
+                       " slots (" + (pieces.size() < turrets.size() ? "padded with empty slots" : "cut") +
+                       ")";
         if (!unreadable.empty()) problem += " entries " + unreadable + " are not levels (read as empty)";
         sky::logError(problem);
     }
     return turrets;
 }
 
-void send(void* sender, int id) { GameSubject::getInstance()->notify(sender, id, nullptr); }
+void send(void* sender, int id) {
+    GameSubject::getInstance()->notify(sender, id, nullptr);
+}
 
 }  // namespace
 
-void User::init() { init(sky::KeyValueStore::shared(), *DefaultMgr::getInstance()); }
+void User::init() {
+    init(sky::KeyValueStore::shared(), *DefaultMgr::getInstance());
+}
 
 void User::init(sky::KeyValueStore& store, const DefaultMgr& defaults) {
     m_store = &store;
@@ -73,7 +78,8 @@ void User::init(sky::KeyValueStore& store, const DefaultMgr& defaults) {
     m_level = store.getInt(kLevel, defaults.getLevelDefault());
     m_curExepressValue = store.getInt(kExp, defaults.getExp());
     m_coin = BigNum(checkedNumber(kCoin, store.getString(kCoin, defaults.getCoinDefault())));
-    m_star = Ko::StringUtils::string2long(checkedNumber(kStar, store.getString(kStar, defaults.getStarDefault())));
+    m_star =
+        Ko::StringUtils::string2long(checkedNumber(kStar, store.getString(kStar, defaults.getStarDefault())));
     m_saveMoney = BigNum(checkedNumber(kSaveMoney, store.getString(kSaveMoney, defaults.getMoneyBox())));
     m_turrets = readTurrets(store.getString(kTurrets, defaults.getTower()));
 }
@@ -100,7 +106,8 @@ void User::setUnLockTowerTopLevel(int level) {
 
 void User::setTurret(int index, int level) {
     SKY_ASSERT(m_store, "User::init must run before the record changes");
-    SKY_ASSERT(index >= 0 && index < static_cast<int>(m_turrets.size()), "turret slot index outside the board");
+    SKY_ASSERT(index >= 0 && index < static_cast<int>(m_turrets.size()),
+               "turret slot index outside the board");
     m_turrets[index] = level;
     m_store->setString(kTurrets, Ko::StringUtils::intAry2string(m_turrets));
 }

@@ -23,8 +23,8 @@ const char* const kDefaults = R"([
     {"attritude": "star", "value": "12"}, {"attritude": "moneyBox", "value": "70"},
     {"attritude": "tower", "value": "1:0:0:0:0:0:0:0:0:0:0:0:0:0:3"}])";
 
-const char* const kKeys[] = {"level", "curExepressValue", "unLockTowerTopLevel", "turrets",
-                             "coin",  "saveMoney",        "star"};
+const char* const kKeys[] = {
+    "level", "curExepressValue", "unLockTowerTopLevel", "turrets", "coin", "saveMoney", "star"};
 
 // A save in a temporary folder that can be closed and opened again, as a restart does.
 class UserTest : public ::testing::Test {
@@ -97,8 +97,9 @@ TEST_F(UserTest, SettersAnnounceTheirChangeAfterStoring) {
     user->setStarCount(7);
     user->setUnLockTowerTopLevel(5);  // these two are silent
     user->setTurret(0, 2);
-    EXPECT_EQ(events.ids(), (std::vector<int>{GameEvent::LevelChanged, GameEvent::ExpChanged, GameEvent::CoinChanged,
-                                              GameEvent::SaveMoneyChanged, GameEvent::StarChanged}));
+    EXPECT_EQ(events.ids(),
+              (std::vector<int>{GameEvent::LevelChanged, GameEvent::ExpChanged, GameEvent::CoinChanged,
+                                GameEvent::SaveMoneyChanged, GameEvent::StarChanged}));
     for (const auto& h : events.heard)
         EXPECT_EQ(h.sender, h.id == GameEvent::SaveMoneyChanged ? user.get() : nullptr) << h.id;
 }
@@ -130,7 +131,8 @@ TEST_F(UserTest, DamagedTurretListsFitTheBoard) {
     } cases[] = {
         {"0:3:0", {0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true},
         {"1:2:3:4:5:6:7:8:9:10:11:12:13:14:15:16:17:18:19:20",
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, true},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+         true},
         {"1:x:-2:51:4::3a:0:0:0:0:0:0:0:50", {1, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 50}, true},
         {"", std::vector<int>(15, 0), true},
         {"0:0:0:0:0:0:0:0:0:0:0:0:0:2:50", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 50}, false},
@@ -159,6 +161,18 @@ TEST_F(UserTest, DamagedNumbersReadAsZeroAndAreTold) {
     EXPECT_EQ(user->getSaveMoney().getValueStr(), "0");
     EXPECT_EQ(user->getLevel(), 2);
     EXPECT_EQ(log.count(LogLevel::Error), 3u);
+}
+
+TEST_F(UserTest, AHugeDamagedValueIsToldInAShortLine) {
+    store->setString("coin", std::string(100 * 1024, '9') + "x");
+    LogCapture log;
+    reopen();
+    EXPECT_EQ(user->getCoin().getValueStr(), "0");
+    ASSERT_EQ(log.lines().size(), 1u);
+    const std::string& line = log.lines()[0].text;
+    EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+    EXPECT_NE(line.find("\"999999"), std::string::npos) << line;
+    EXPECT_NE(line.find("...\" (102401 bytes)"), std::string::npos) << line;
 }
 
 TEST(User, WithoutDefaultsEverythingIsZero) {
