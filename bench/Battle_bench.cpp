@@ -6,7 +6,8 @@
 // The game is booted headless once per process, as the hosts boot it (the
 // registered application, the build's assets, the null renderer, no save).
 // Every benchmark then clears the field, places its own lines and turrets and
-// runs whole frames: timers and updates, actions, physics; nothing is drawn.
+// runs whole frames: timers and updates, actions, physics, and the visit of
+// the scene that hands every visible node to the (null) renderer.
 //
 // Sections: allocation count · booting the game · the arena · the raw twin ·
 // benchmarks
@@ -116,12 +117,14 @@ private:
         director.reset();
         director.setFrameSize({1080.f, 1920.f});
         director.setDesignSize({1080.f, 1920.f});
+        director.setRenderer(&m_renderer);
         m_app = sky::createApplication();
         m_lifecycle = std::make_unique<sky::AppLifecycle>(*m_app);
         m_lifecycle->launch();
         step();
     }
 
+    sky::NullRenderer m_renderer;
     std::unique_ptr<sky::Application> m_app;
     std::unique_ptr<sky::AppLifecycle> m_lifecycle;
 };
@@ -134,6 +137,7 @@ class Arena {
 public:
     explicit Arena(bool speedUp) {
         Game::get();
+        sky::seedRandom(kSeed);  // every benchmark's battle draws alike, whatever ran before
         sky::Director::instance().getRunningScene()->unschedule("ObstacleCreate");
         ObstacleMgr::getIntance()->clear();
         BulletFac::getInstance()->clear();
@@ -309,11 +313,15 @@ double percentile(std::vector<double> v, double p) {
 /// about 300 bullets in flight: one whole game frame (ours) against one step of
 /// the same bodies in Box2D (raw), taken in turn so that the machine's load
 /// weighs on both alike. The turrets alone keep some 20 bullets up (they leave
-/// the band within a second), so before each frame, outside the timing, extra
-/// bullets are fired from the front row to make up 300; the raw twin, built
-/// from the game's bodies after the warm-up, keeps its 300 by firing its
-/// leavers again. With arg 1 the HUD shows a spark for each hit, as in the
-/// game; with 0 it does not, and the allocation counter shows the battle's own.
+/// the band within a second), so each frame first fires extra bullets from the
+/// front row to make up 300, inside the timing, as the raw twin, built from the
+/// game's bodies after the warm-up, keeps its 300 by firing its leavers again
+/// inside its step. Ours also visits the scene for the null renderer, as every
+/// real frame does.
+///
+/// With arg 1 the HUD shows a spark for each hit, as in the game; with 0 no
+/// spark is ever started. Both variants play the same battle from the same
+/// seed, so the difference between them is the sparks' cost.
 void BM_HeavyBattleFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr size_t kBullets = 300;
@@ -336,19 +344,18 @@ void BM_HeavyBattleFrame(benchmark::State& state) {
         double inFlight = 0.0;
         long allocations = 0;
         const uint64_t shots = BattleStats::get().shots;
+        const uint64_t hits = BattleStats::get().hits;
         for (auto _ : state) {
-            state.PauseTiming();
-            arena.topUpBullets(kBullets);
-            state.ResumeTiming();
-            inFlight += static_cast<double>(BulletFac::getInstance()->getLiveBullets().size());
             g_allocations = 0;
             g_counting = true;
             const auto t0 = Clock::now();
+            arena.topUpBullets(kBullets);
             Game::get().step();
             const auto t1 = Clock::now();
             g_counting = false;
             raw.step();
             const auto t2 = Clock::now();
+            inFlight += static_cast<double>(BulletFac::getInstance()->getLiveBullets().size());
             allocations += g_allocations;
             ours.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
             theirs.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
@@ -363,6 +370,7 @@ void BM_HeavyBattleFrame(benchmark::State& state) {
         state.counters["raw_bodies"] = static_cast<double>(raw.bodies());
         state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
         state.counters["bullets_per_frame"] = static_cast<double>(BattleStats::get().shots - shots) / n;
+        state.counters["hits_per_frame"] = static_cast<double>(BattleStats::get().hits - hits) / n;
     }
     if (!sparks) GameSubject::getInstance()->addObserver(GameEvent::BulletHit, hud);
 }

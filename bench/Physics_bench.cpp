@@ -3,6 +3,9 @@
 // bodies and the same contact rules written straight on Box2D. Both run the
 // same plan for the same 1200 steps (20 s of battle) after a second of warm-up,
 // and count the same contacts: the two simulations match step for step.
+//
+// Each runs twice: with continuous collision, and as the game's world runs,
+// without it and behind walls as deep as the game's.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -25,12 +28,23 @@ using detail::toMetres;
 constexpr uint32_t kSeed = 2024;
 constexpr int kWarmUpSteps = 60;
 constexpr int kMeasuredSteps = 1200;
+constexpr float kGameWallDepth = 100.f;  // px, as the game's edge box
+
+/// The plan of a benchmark's arguments: bullets, and 1 for continuous
+/// collision or 0 for the game's setting.
+BattlePlan planFor(const benchmark::State& state) {
+    BattlePlan plan = makeBattlePlan(static_cast<int>(state.range(0)), kSeed);
+    plan.continuousCollision = state.range(1) != 0;
+    if (!plan.continuousCollision) plan.edgeBorder = kGameWallDepth;
+    return plan;
+}
 
 /// The battle in plain Box2D, as one would write it without our runtime.
 class RawBattle final : public b2ContactListener {
 public:
     explicit RawBattle(const BattlePlan& plan) : m_world(b2Vec2(0.f, 0.f)) {
         m_world.SetContactListener(this);
+        m_world.SetContinuousPhysics(plan.continuousCollision);
         add(edgeBoxDef(plan), {plan.visible.width / 2.f, plan.visible.height});
         for (int i = 0; i < 3; ++i) add(lineDef(plan, i), {plan.visible.width / 2.f, plan.lineY[i]});
         for (const Disc& d : plan.obstacles) add(obstacleDef(plan, d), d.position);
@@ -86,7 +100,7 @@ void BM_BattleStep_Wrapper(benchmark::State& state) {
     Director& director = Director::instance();
     director.reset();
     RefPtr<Scene> scene = Scene::create();
-    Battle battle = buildBattle(*scene, makeBattlePlan(static_cast<int>(state.range(0)), kSeed));
+    Battle battle = buildBattle(*scene, planFor(state));
     director.runScene(scene);
     for (int i = 0; i < kWarmUpSteps; ++i) battle.world->step(PhysicsWorld::kStep);
     const BattleCounts before = *battle.counts;
@@ -96,7 +110,7 @@ void BM_BattleStep_Wrapper(benchmark::State& state) {
 }
 
 void BM_BattleStep_RawBox2D(benchmark::State& state) {
-    RawBattle raw(makeBattlePlan(static_cast<int>(state.range(0)), kSeed));
+    RawBattle raw(planFor(state));
     for (int i = 0; i < kWarmUpSteps; ++i) raw.step();
     const long begins = raw.begins, separates = raw.separates;
     for (auto _ : state) raw.step();
@@ -109,7 +123,7 @@ void BM_BattleStep_Interleaved(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Director& director = Director::instance();
     director.reset();
-    const BattlePlan plan = makeBattlePlan(static_cast<int>(state.range(0)), kSeed);
+    const BattlePlan plan = planFor(state);
     RefPtr<Scene> scene = Scene::create();
     Battle battle = buildBattle(*scene, plan);
     director.runScene(scene);
@@ -136,24 +150,17 @@ void BM_BattleStep_Interleaved(benchmark::State& state) {
     director.reset();
 }
 
-BENCHMARK(BM_BattleStep_Wrapper)
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Iterations(kMeasuredSteps)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BattleStep_RawBox2D)
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Iterations(kMeasuredSteps)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BattleStep_Interleaved)
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Iterations(kMeasuredSteps)
-    ->Unit(benchmark::kMicrosecond);
+void bulletsAndContinuity(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"bullets", "ccd"});
+    for (int ccd : {1, 0}) {
+        for (int bullets : {100, 300, 1000}) b->Args({bullets, ccd});
+    }
+    b->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_BattleStep_Wrapper)->Apply(bulletsAndContinuity);
+BENCHMARK(BM_BattleStep_RawBox2D)->Apply(bulletsAndContinuity);
+BENCHMARK(BM_BattleStep_Interleaved)->Apply(bulletsAndContinuity);
 
 }  // namespace
 

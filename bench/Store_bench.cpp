@@ -17,9 +17,18 @@
 // writes took over 1 ms and over 10 ms; for ours, the background checkpoints,
 // the times the background thread started the log over and its syncs of the
 // log between checkpoints.
+//
+// Wall time is what a frame waits, but on a busy machine it also counts the
+// moments the writing thread was not running at all. So each write's own CPU
+// time is taken beside it (cpu_*), and every write over 1 ms is checked for
+// whether the thread was preempted during it (slow_preempted): a slow write
+// that was preempted may be the machine's doing, one that was not is ours
+// (or the disk's).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -73,32 +82,59 @@ std::string coinText(int i) {
     return std::to_string(1000000007LL * (i + 1)) + "0000000000";
 }
 
-template <typename Write>
-void measure(benchmark::State& state, Write write) {
-    const int burst = static_cast<int>(state.range(0));
-    const auto gap = std::chrono::milliseconds(state.range(1));
-    std::vector<double> micros;
-    micros.reserve(kWrites);
-    int i = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        write(i);
-        auto end = std::chrono::steady_clock::now();
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-        ++i;
-        if (burst > 0 && i % burst == 0) std::this_thread::sleep_for(gap);
-    }
+double threadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// Times the scheduler took this thread off a core against its will.
+long preemptions() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nivcsw;
+}
+
+// Percentiles, the maximum and the counts over 1 and 10 ms of one spread of
+// write times, as counters named `prefix` + p50_us and so on.
+void reportSpread(benchmark::State& state, const std::string& prefix, std::vector<double> micros) {
     std::sort(micros.begin(), micros.end());
     auto at = [&](double q) { return micros[static_cast<size_t>(q * (micros.size() - 1))]; };
     auto over = [&](double limit) {
         return static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), limit));
     };
-    state.counters["p50_us"] = at(0.50);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["p99.9_us"] = at(0.999);
-    state.counters["max_us"] = micros.back();
-    state.counters["over_1ms"] = over(1000.0);
-    state.counters["over_10ms"] = over(10000.0);
+    state.counters[prefix + "p50_us"] = at(0.50);
+    state.counters[prefix + "p99_us"] = at(0.99);
+    state.counters[prefix + "p99.9_us"] = at(0.999);
+    state.counters[prefix + "max_us"] = micros.back();
+    state.counters[prefix + "over_1ms"] = over(1000.0);
+    state.counters[prefix + "over_10ms"] = over(10000.0);
+}
+
+template <typename Write>
+void measure(benchmark::State& state, Write write) {
+    const int burst = static_cast<int>(state.range(0));
+    const auto gap = std::chrono::milliseconds(state.range(1));
+    std::vector<double> wall, cpu;
+    wall.reserve(kWrites);
+    cpu.reserve(kWrites);
+    int slowPreempted = 0;
+    int i = 0;
+    for (auto _ : state) {
+        const long preemptedBefore = preemptions();
+        const double cpuStart = threadCpuMicros();
+        const auto start = std::chrono::steady_clock::now();
+        write(i);
+        const auto end = std::chrono::steady_clock::now();
+        cpu.push_back(threadCpuMicros() - cpuStart);
+        wall.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        if (wall.back() > 1000.0 && preemptions() != preemptedBefore) ++slowPreempted;
+        ++i;
+        if (burst > 0 && i % burst == 0) std::this_thread::sleep_for(gap);
+    }
+    reportSpread(state, "", std::move(wall));
+    reportSpread(state, "cpu_", std::move(cpu));
+    state.counters["slow_preempted"] = slowPreempted;
 }
 
 void BM_StoreWrite(benchmark::State& state) {

@@ -8,7 +8,8 @@
 // the next part in the same frame.
 //
 // An action object runs on one node at a time; build a new one per node (the
-// factory functions below are cheap).
+// factory functions below are cheap). Once it has ended or been stopped it may
+// run again, from its start: that is how a repeated effect avoids allocating.
 //
 // Thread rule: game thread only.
 #pragma once

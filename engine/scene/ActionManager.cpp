@@ -15,16 +15,38 @@ ActionManager::Element* ActionManager::find(Node* target) const {
     return it == m_index.end() ? nullptr : it->second;
 }
 
+ActionManager::Element* ActionManager::track(Node* target) {
+    if (m_spareElements.empty()) {
+        m_elements.push_back(std::make_unique<Element>());
+    } else {
+        m_elements.push_back(std::move(m_spareElements.back()));
+        m_spareElements.pop_back();
+    }
+    Element* e = m_elements.back().get();
+    e->target = target;
+    e->dead = false;
+    if (m_spareIndex.empty()) {
+        m_index[target] = e;
+    } else {
+        Index::node_type entry = std::move(m_spareIndex.back());
+        m_spareIndex.pop_back();
+        entry.key() = target;
+        entry.mapped() = e;
+        m_index.insert(std::move(entry));
+    }
+    return e;
+}
+
+void ActionManager::untrack(Node* target) {
+    Index::node_type entry = m_index.extract(target);
+    if (!entry.empty()) m_spareIndex.push_back(std::move(entry));
+}
+
 void ActionManager::add(const RefPtr<Action>& action, Node* target) {
     SKY_ASSERT(action && target, "runAction needs an action and a node");
     SKY_ASSERT(!action->getTarget(), "an action runs on one node at a time: create a new one");
     Element* e = find(target);
-    if (!e) {
-        m_elements.push_back(std::make_unique<Element>());
-        e = m_elements.back().get();
-        e->target = target;
-        m_index[target] = e;
-    }
+    if (!e) e = track(target);
     e->actions.push_back(action);
     action->start(target);
 }
@@ -43,7 +65,7 @@ void ActionManager::removeAll(Node* target) {
     for (auto& a : e->actions)
         if (a->getTarget()) a->stop();
     e->dead = true;
-    m_index.erase(target);
+    untrack(target);
     m_needsCompact = true;
 }
 
@@ -103,6 +125,9 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::compact() {
+    // Releasing an action may destroy a node, which stops its own actions and
+    // asks for another pass.
+    m_needsCompact = false;
     for (auto& e : m_elements) {
         if (e->dead) continue;
         auto& list = e->actions;
@@ -110,13 +135,21 @@ void ActionManager::compact() {
                    list.end());
         if (list.empty()) {
             e->dead = true;
-            m_index.erase(e->target);
+            untrack(e->target);
         }
     }
-    m_elements.erase(
-        std::remove_if(m_elements.begin(), m_elements.end(), [](const auto& e) { return e->dead; }),
-        m_elements.end());
-    m_needsCompact = false;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_elements.size(); ++i) {
+        if (m_elements[i]->dead) {
+            m_elements[i]->actions.clear();
+            m_spareElements.push_back(std::move(m_elements[i]));
+        } else if (kept != i) {
+            m_elements[kept++] = std::move(m_elements[i]);
+        } else {
+            ++kept;
+        }
+    }
+    m_elements.resize(kept);
 }
 
 }  // namespace sky

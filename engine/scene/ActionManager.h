@@ -2,6 +2,10 @@
 // the order they first ran an action, each node's actions in the order they
 // started, so a seeded run replays identically.
 //
+// Nodes start and finish actions all the time (a shake on every hit), so the
+// bookkeeping of a node whose actions have all ended is kept for the next node
+// that runs one: once warm, running an action allocates nothing here.
+//
 // Thread rule: game thread only.
 #pragma once
 
@@ -39,11 +43,18 @@ private:
         std::vector<RefPtr<Action>> actions;
         bool dead = false;
     };
+    using Index = std::unordered_map<Node*, Element*>;
+
     Element* find(Node* target) const;
+    Element* track(Node* target);
+    void untrack(Node* target);
     void compact();
 
     std::vector<std::unique_ptr<Element>> m_elements;
-    std::unordered_map<Node*, Element*> m_index;
+    Index m_index;
+    // Spare elements (their action lists keep their room) and index entries.
+    std::vector<std::unique_ptr<Element>> m_spareElements;
+    std::vector<Index::node_type> m_spareIndex;
     bool m_needsCompact = false;
 };
 

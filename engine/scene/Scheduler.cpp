@@ -25,17 +25,43 @@ Scheduler::~Scheduler() = default;
 void Scheduler::schedule(Node* target, const std::string& name, Callback callback, float interval,
                          unsigned repeat, float delay) {
     unschedule(target, name);
-    auto timer = std::make_unique<Timer>();
+    std::unique_ptr<Timer> timer;
+    if (m_spareTimers.empty()) {
+        timer = std::make_unique<Timer>();
+    } else {
+        timer = std::move(m_spareTimers.back());
+        m_spareTimers.pop_back();
+    }
     timer->target = target;
-    timer->name = name;
+    timer->name = name;  // keeps the spare's room
     timer->callback = std::move(callback);
     timer->interval = std::max(0.f, interval);
     timer->callsLeft = repeat == kRepeatForever ? kRepeatForever : repeat + 1;
     timer->delay = std::max(0.f, delay);
+    timer->elapsed = 0.0;
+    timer->firstDone = false;
+    timer->dead = false;
     timer->fresh = m_ticking;
     m_timers.push_back(std::move(timer));
-    ++m_timersPerTarget[target];
+    countTimer(target);
 }
+
+void Scheduler::countTimer(const Node* target) {
+    auto count = m_timersPerTarget.find(target);
+    if (count != m_timersPerTarget.end()) {
+        ++count->second;
+    } else if (!m_spareCounts.empty()) {
+        Counts::node_type entry = std::move(m_spareCounts.back());
+        m_spareCounts.pop_back();
+        entry.key() = target;
+        entry.mapped() = 1;
+        m_timersPerTarget.insert(std::move(entry));
+    } else {
+        m_timersPerTarget.emplace(target, 1);
+    }
+}
+
+void Scheduler::uncount(Counts::iterator count) { m_spareCounts.push_back(m_timersPerTarget.extract(count)); }
 
 void Scheduler::unschedule(Node* target, const std::string& name) {
     auto count = m_timersPerTarget.find(target);
@@ -44,14 +70,16 @@ void Scheduler::unschedule(Node* target, const std::string& name) {
         if (!t->dead && t->target == target && t->name == name) {
             t->dead = true;
             m_needsCompact = true;
-            if (--count->second == 0) m_timersPerTarget.erase(count);
+            if (--count->second == 0) uncount(count);
             return;
         }
     }
 }
 
 void Scheduler::unscheduleAll(Node* target) {
-    if (m_timersPerTarget.erase(target) == 0) return;
+    auto count = m_timersPerTarget.find(target);
+    if (count == m_timersPerTarget.end()) return;
+    uncount(count);
     for (auto& t : m_timers) {
         if (t->target == target && !t->dead) {
             t->dead = true;
@@ -114,7 +142,7 @@ void Scheduler::tick(float dt) {
                 t->dead = true;
                 m_needsCompact = true;
                 auto count = m_timersPerTarget.find(t->target);
-                if (count != m_timersPerTarget.end() && --count->second == 0) m_timersPerTarget.erase(count);
+                if (count != m_timersPerTarget.end() && --count->second == 0) uncount(count);
             }
             RefPtr<Node> keepAlive(t->target);
             // Safe even if the callback replaces or cancels this timer: dead
@@ -130,11 +158,24 @@ void Scheduler::tick(float dt) {
 }
 
 void Scheduler::compact() {
-    m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), [](const auto& t) { return t->dead; }),
-                   m_timers.end());
+    m_needsCompact = false;
+    const size_t firstSpare = m_spareTimers.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < m_timers.size(); ++i) {
+        if (m_timers[i]->dead) {
+            m_spareTimers.push_back(std::move(m_timers[i]));
+        } else if (kept != i) {
+            m_timers[kept++] = std::move(m_timers[i]);
+        } else {
+            ++kept;
+        }
+    }
+    m_timers.resize(kept);
     m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), [](const Update& u) { return u.dead; }),
                     m_updates.end());
-    m_needsCompact = false;
+    // Only now, with the lists whole again: a callback's captures may hold the
+    // last reference to a node, whose end unschedules its own timers.
+    for (size_t i = firstSpare; i < m_spareTimers.size(); ++i) m_spareTimers[i]->callback = nullptr;
 }
 
 size_t Scheduler::timerCount() const { return static_cast<size_t>(

@@ -5,6 +5,10 @@
 // during a pass start with the next frame; ones removed during a pass do not run
 // again, and a timer may cancel itself from its own callback.
 //
+// Finished timers keep their storage for the next one scheduled, so a timer
+// set again and again (a sound's pause between shots) allocates nothing once
+// warm, beyond what its callback and name need the first time.
+//
 // Thread rule: game thread only.
 #pragma once
 
@@ -53,11 +57,17 @@ private:
         Node* target;
         bool dead;
     };
+    using Counts = std::unordered_map<const Node*, int>;
+
     void compact();
+    void countTimer(const Node* target);
+    void uncount(Counts::iterator count);
 
     std::vector<std::unique_ptr<Timer>> m_timers;
     std::vector<Update> m_updates;
-    std::unordered_map<const Node*, int> m_timersPerTarget;
+    Counts m_timersPerTarget;
+    std::vector<std::unique_ptr<Timer>> m_spareTimers;
+    std::vector<Counts::node_type> m_spareCounts;
     bool m_ticking = false;
     bool m_needsCompact = false;
 };

@@ -1,6 +1,7 @@
 #include "store/KeyValueStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -178,6 +179,7 @@ StoreOpenResult KeyValueStore::finishOpen(StoreOpenResult result) {
 KeyValueStore::Attempt KeyValueStore::attemptOpen(const std::string& path, StoreOpenResult* result) {
     closeDatabase();
     values_.clear();
+    unsaved_.clear();
     // An unreadable file hands back only SQLite's reason: the caller words the
     // message, since the game goes on with a fresh save.
     auto fail = [&](int rc, const std::string& what, std::string reason = std::string()) {
@@ -261,6 +263,11 @@ KeyValueStore::Attempt KeyValueStore::attemptOpen(const std::string& path, Store
 }
 
 void KeyValueStore::close() {
+    if (db_ && !saveUnsaved()) {
+        logError("closing the save with " + std::to_string(unsaved_.size()) +
+                 " values it could not write; they are lost");
+    }
+    unsaved_.clear();
     checkpointer_.stop();
     closeDatabase();
     lock_.release();
@@ -325,6 +332,21 @@ void KeyValueStore::write(const std::string& key, Value value) {
         values_[key] = std::move(value);
         return;
     }
+    Value& stored = values_[key];
+    stored = std::move(value);
+    if (batchDepth_ > 0 || !unsaved_.empty()) {
+        unsaved_.insert(key);
+        if (batchDepth_ == 0) saveUnsaved();
+    } else if (upsert(key, stored)) {
+        writeFailureReported_ = false;
+    } else {
+        unsaved_.insert(key);
+        reportWriteFailure("\"" + key + "\"");
+    }
+    if (stopAfterWrites_ > 0 && --stopAfterWrites_ == 0) _exit(kStoppedExitCode);
+}
+
+bool KeyValueStore::upsert(const std::string& key, const Value& value) {
     // Bound as static: key and value outlive the step, and nothing is copied.
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (value.isInt) {
@@ -334,14 +356,57 @@ void KeyValueStore::write(const std::string& key, Value value) {
     }
     int rc = sqlite3_step(upsert_);
     sqlite3_reset(upsert_);
-    if (rc == SQLITE_DONE) {
-        writeFailureReported_ = false;
-    } else if (!writeFailureReported_) {
-        logError("cannot write \"" + key + "\" to the save: " + sqlite3_errmsg(db_) +
-                 "; the game keeps the value in memory");
-        writeFailureReported_ = true;
+    return rc == SQLITE_DONE;
+}
+
+// Writes every unsaved value in one transaction; on any failure none of them
+// counts as written and all stay unsaved for the next attempt.
+bool KeyValueStore::saveUnsaved() {
+    if (unsaved_.empty()) return true;
+    if (!db_) return false;
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (auto it = unsaved_.begin(); ok && it != unsaved_.end(); ++it) ok = upsert(*it, values_[*it]);
+    ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        std::string reason = sqlite3_errmsg(db_);
+        // Some failures end the transaction themselves; what is left of it goes.
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        reportWriteFailure(std::to_string(unsaved_.size()) + " values", reason);
+        return false;
     }
-    values_[key] = std::move(value);
+    if (writeFailureReported_) logInfo("the save is written again; nothing set meanwhile was lost");
+    writeFailureReported_ = false;
+    unsaved_.clear();
+    return true;
+}
+
+void KeyValueStore::reportWriteFailure(const std::string& what, const std::string& reason) {
+    if (writeFailureReported_) return;
+    logError("cannot write " + what + " to the save: " + (reason.empty() ? sqlite3_errmsg(db_) : reason) +
+             "; the game keeps them in memory and writes them again with the next change");
+    writeFailureReported_ = true;
+}
+
+bool KeyValueStore::retryUnsaved() {
+    assertGameThread();
+    SKY_ASSERT(batchDepth_ == 0, "retryUnsaved() inside a StoreBatch; the batch writes when it ends");
+    return saveUnsaved();
+}
+
+void KeyValueStore::beginBatch() {
+    assertGameThread();
+    ++batchDepth_;
+}
+
+void KeyValueStore::endBatch() {
+    assertGameThread();
+    SKY_ASSERT(batchDepth_ > 0, "a StoreBatch ended that never began");
+    if (--batchDepth_ == 0) saveUnsaved();
+}
+
+void KeyValueStore::stopProcessAfterWrites(long writes) {
+    SKY_ASSERT(writes >= 0, "stopProcessAfterWrites() takes a count of writes, 0 to turn it off");
+    stopAfterWrites_ = writes;
 }
 
 bool KeyValueStore::checkIntegrity(std::string* problem) {

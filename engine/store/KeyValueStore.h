@@ -3,7 +3,9 @@
 //
 // Every set is one prepared autocommit upsert in WAL mode with
 // synchronous=NORMAL: when the call returns the value survives a crash or kill
-// of the process (not a power cut). Nothing is batched. A background thread on
+// of the process (not a power cut). Sets made while a StoreBatch is alive wait
+// in memory and commit together when the batch ends (see StoreBatch.h), so the
+// keys one player action changes are saved whole or not at all. A background thread on
 // its own connection copies the log back into the database and starts it over
 // (see WalCheckpointer.h), so no set pays for a checkpoint; a set that lands
 // while that thread starts the log over waits for it, one log-header sync.
@@ -16,6 +18,10 @@
 // and a save written by a newer format. A file that is not a readable database
 // is renamed to `save.db.corrupt-<time>` and a fresh save is started.
 //
+// A set that cannot reach the file (disk full, say) keeps its value in memory
+// as unsaved; unsaved values are written again, in one transaction, together
+// with the next set that is written, or by retryUnsaved() at a quiet moment.
+//
 // A store that is not open still answers gets and keeps sets in memory, so the
 // game runs on; it says once that progress is not being kept.
 //
@@ -26,6 +32,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "store/SaveLock.h"
 #include "store/WalCheckpointer.h"
@@ -81,10 +88,26 @@ public:
     std::string getString(const std::string& key, const std::string& defaultValue = std::string()) const;
     bool has(const std::string& key) const;
 
-    /// Durable on return (see above). A failed write is logged once, until a
-    /// write succeeds again; the value is kept in memory either way.
+    /// Durable on return (see above), or at the end of the outermost batch
+    /// alive. A failed write is logged once, until a write succeeds again; the
+    /// value is kept in memory either way, and unsaved until a later write.
     void setInt(const std::string& key, int value);
     void setString(const std::string& key, const std::string& value);
+
+    /// True while some value the game set is not in the file yet because its
+    /// write failed (never for values waiting in a live batch, nor when the
+    /// store is not open).
+    bool hasUnsavedValues() const { return !unsaved_.empty() && batchDepth_ == 0; }
+
+    /// Writes the unsaved values again, in one transaction; for a quiet moment
+    /// (a pause, the app going to the background). True when none is left.
+    bool retryUnsaved();
+
+    /// Test hook for crash tests: the process ends with `_exit(kStoppedExitCode)`
+    /// right after the `writes`-th set from now has done its work (in a batch,
+    /// before the batch commits). 0 turns it off. Never used by the game.
+    static constexpr int kStoppedExitCode = 86;
+    void stopProcessAfterWrites(long writes);
 
     /// Runs SQLite's full integrity check; on a problem, `problem` gets its
     /// report. False when not open.
@@ -109,11 +132,22 @@ private:
     void startFresh(StoreOpenResult* result);
     StoreOpenResult finishOpen(StoreOpenResult result);
     void closeDatabase();
+    friend class StoreBatch;
+    void beginBatch();
+    void endBatch();
     void write(const std::string& key, Value value);
+    bool upsert(const std::string& key, const Value& value);
+    bool saveUnsaved();
+    void reportWriteFailure(const std::string& what, const std::string& reason = std::string());
     void assertGameThread() const;
     static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
 
     std::unordered_map<std::string, Value> values_;
+    // Keys whose value in values_ the file does not hold yet: set in a live
+    // batch, or not written because a write failed.
+    std::unordered_set<std::string> unsaved_;
+    int batchDepth_ = 0;
+    long stopAfterWrites_ = 0;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     detail::SaveLock lock_;

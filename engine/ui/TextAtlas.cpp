@@ -64,11 +64,23 @@ void TextAtlas::setGlyphs(const std::string& zeroPicture, Size cell) {
 }
 
 std::string TextAtlas::glyphImage(char c) const {
-    if (m_glyphs.empty()) return std::string();
-    std::string stem = m_glyphs.substr(0, m_glyphs.size() - kZeroTailLength);
-    if (std::isalnum(static_cast<unsigned char>(c))) return stem + c + ".png";
-    if (const char* name = signName(c)) return stem + name + ".png";
-    return std::string();
+    std::string path;
+    return writeGlyphImage(c, path) ? path : std::string();
+}
+
+bool TextAtlas::writeGlyphImage(char c, std::string& path) const {
+    if (m_glyphs.empty()) return false;
+    const char* name = signName(c);
+    const bool digitOrLetter = std::isalnum(static_cast<unsigned char>(c)) != 0;
+    if (!digitOrLetter && !name) return false;
+    path.assign(m_glyphs, 0, m_glyphs.size() - kZeroTailLength);
+    if (digitOrLetter) {
+        path += c;
+    } else {
+        path += name;
+    }
+    path += ".png";
+    return true;
 }
 
 void TextAtlas::relayout() {
@@ -78,10 +90,9 @@ void TextAtlas::relayout() {
 void TextAtlas::draw(Renderer& renderer, const Affine& world, float opacity) {
     if (m_glyphs.empty() || opacity <= 0.f) return;
     for (size_t i = 0; i < m_text.size(); ++i) {
-        std::string image = glyphImage(m_text[i]);
-        if (image.empty()) continue;
+        if (!writeGlyphImage(m_text[i], m_drawPath)) continue;
         Affine at = world * Affine{1.f, 0.f, 0.f, 1.f, m_cell.width * static_cast<float>(i), 0.f};
-        renderer.drawImage(image, at, m_cell, getColor(), opacity);
+        renderer.drawImage(m_drawPath, at, m_cell, getColor(), opacity);
     }
 }
 

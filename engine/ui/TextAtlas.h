@@ -43,10 +43,15 @@ protected:
 
 private:
     void relayout();
+    /// Writes the picture path of c into `path`; false when c has no picture.
+    bool writeGlyphImage(char c, std::string& path) const;
 
     std::string m_text;
     std::string m_glyphs;
     Size m_cell;
+    // Reused by draw for each glyph's path, so that drawing allocates nothing
+    // once the longest path has been written.
+    std::string m_drawPath;
 };
 
 }  // namespace sky

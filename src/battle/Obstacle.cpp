@@ -96,12 +96,16 @@ void Obstacle::collided(const BigNum& damage) {
 
 // The shake moves the picture, not the node: the node follows its body, and
 // moving it by code would pull the body back against its fall on every hit.
+// One shake is made per obstacle and run again on every hit after it has
+// ended, as a busy battle hits dozens of obstacles a frame.
 void Obstacle::showCollideAnim() {
     if (!m_csbNode || m_csbNode->getActionByTag(SHAKETAG)) return;
-    sky::ActionPtr shake = sky::Sequence(sky::MoveBy(0.01f, {0.f, 5.f}), sky::MoveBy(0.05f, {0.f, -10.f}),
-                                         sky::MoveBy(0.01f, {0.f, 5.f}));
-    shake->setTag(SHAKETAG);
-    m_csbNode->runAction(shake);
+    if (!m_shake) {
+        m_shake = sky::Sequence(sky::MoveBy(0.01f, {0.f, 5.f}), sky::MoveBy(0.05f, {0.f, -10.f}),
+                                sky::MoveBy(0.01f, {0.f, 5.f}));
+        m_shake->setTag(SHAKETAG);
+    }
+    m_csbNode->runAction(m_shake);
 }
 
 void Obstacle::dead(bool killed) {

@@ -18,6 +18,7 @@
 
 #include "base/Ref.h"
 #include "battle/ObstacleInfo.h"
+#include "scene/Action.h"
 #include "scene/Node.h"
 
 namespace sky {
@@ -109,7 +110,8 @@ private:
     void showCollideAnim();
 
     ObstacleInfo m_info;
-    sky::Node* m_csbNode = nullptr;  // child, owned by this node
+    sky::Node* m_csbNode = nullptr;    // child, owned by this node
+    sky::RefPtr<sky::Action> m_shake;  // made on the first hit, run again on later ones
     sky::Size m_size;
     std::vector<Turret*> m_attackers;
     int m_imageIndex = 1;

@@ -390,8 +390,7 @@ void HudLayer::checkWarningLine() {
 
 void HudLayer::warningLineCheckCallBack() {
     const float lineY = m_lines[1] ? worldPositionOf(m_lines[1]).y : 0.f;
-    const std::vector<Obstacle*> obstacles = ObstacleMgr::getIntance()->getBattleObstacles();
-    for (const Obstacle* obstacle : obstacles)
+    for (const Obstacle* obstacle : ObstacleMgr::getIntance()->getBattleObstacles())
         if (worldPositionOf(obstacle).y < lineY + obstacle->getObstacleHeight()) return;  // still in danger
     showWarningAnim(false);
     unschedule(m_warningCheckName);

@@ -6,16 +6,16 @@
 #include "scene/Scene.h"
 
 namespace {
-const char* const kMaxFort = "sound/MaxFort.mp3";
-const char* const kButtonClick = "sound/ButtonClick2.mp3";
-const char* const kSpeedUp2 = "sound/SpeedUp2.mp3";
-const char* const kMergeFort = "sound/MergeFort2.mp3";
-const char* const kBoomb = "sound/boomb.mp3";
-const char* const kOpenPiggy = "sound/openPiggy.mp3";
-const char* const kSpeedUp1 = "sound/SpeedUp1.mp3";
-const char* const kShoot = "sound/shoot1.mp3";
-
-const char* const kLaunchTimer = "launchBulletSound";
+// Texts made once: effects play many times a second in a busy battle.
+const std::string kMaxFort = "sound/MaxFort.mp3";
+const std::string kButtonClick = "sound/ButtonClick2.mp3";
+const std::string kSpeedUp2 = "sound/SpeedUp2.mp3";
+const std::string kMergeFort = "sound/MergeFort2.mp3";
+const std::string kBoomb = "sound/boomb.mp3";
+const std::string kOpenPiggy = "sound/openPiggy.mp3";
+const std::string kSpeedUp1 = "sound/SpeedUp1.mp3";
+const std::string kShoot = "sound/shoot1.mp3";
+const std::string kLaunchTimer = "launchBulletSound";
 }  // namespace
 
 SoundMgr* SoundMgr::getInstance() {
@@ -29,8 +29,9 @@ void SoundMgr::init() {
 }
 
 void SoundMgr::preloadSoundResource() {
-    for (const char* file : {kMaxFort, kButtonClick, kSpeedUp2, kMergeFort, kBoomb, kOpenPiggy, kSpeedUp1, kShoot})
-        sky::Audio::current().preloadEffect(file);
+    for (const std::string* file :
+         {&kMaxFort, &kButtonClick, &kSpeedUp2, &kMergeFort, &kBoomb, &kOpenPiggy, &kSpeedUp1, &kShoot})
+        sky::Audio::current().preloadEffect(*file);
 }
 
 void SoundMgr::playSound(const std::string& file) {

@@ -29,15 +29,6 @@ int significantLength(const L* limbs, int len) {
     return len;
 }
 
-// -1, 0 or 1 for the magnitudes a and b, given their significant lengths.
-int compareMagnitudes(const Limb* a, int an, const Limb* b, int bn) {
-    if (an != bn) return an < bn ? -1 : 1;
-    for (int i = an - 1; i >= 0; --i) {
-        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
-    }
-    return 0;
-}
-
 // Writes the base-10000 digits of the limb sums sumAt(0 .. n-1), each at most
 // 2 x 9999, to r; returns the carry out of the top. Random values carry about
 // every other limb, and a carry chain would cost a few cycles per limb. So
@@ -61,35 +52,6 @@ int settleSums(SumAt sumAt, int n, L* r) {
     }
     const int carry = sumAt(n - 1) >= kBase ? 1 : 0;
     return ripples == 0 ? carry : bignum_limbs::detail::settleRipples(r, n, carry);
-}
-
-// The same for the limb differences big - small over n limbs, where the
-// whole of big is the larger value, so that no borrow leaves its top; returns
-// the borrow out of limb n - 1.
-int settleDifferences(const Limb* big, const Limb* small, int n, Limb* r) {
-    if (n == 0) return 0;
-    const int first = big[0] - small[0];
-    r[0] = first + (first < 0 ? kBase : 0);
-    int ripples = 0;
-    for (int i = 1; i < n; ++i) {
-        const int d = big[i] - small[i];
-        const int below = big[i - 1] - small[i - 1];
-        const int v = d + (d < 0 ? kBase : 0) - (below < 0 ? 1 : 0);
-        r[i] = v;
-        ripples |= v < 0;
-    }
-    int borrow = big[n - 1] - small[n - 1] < 0 ? 1 : 0;
-    if (ripples == 0) return borrow;
-    for (int i = 1; i < n; ++i) {
-        if (r[i] >= 0) continue;
-        r[i] = kBase - 1;
-        if (i + 1 < n) {
-            --r[i + 1];
-        } else {
-            borrow = 1;
-        }
-    }
-    return borrow;
 }
 
 // Base-10000 limbs of a non-negative value that fits 64 bits.
@@ -174,7 +136,9 @@ BigNum::BigNum(const char* s) {
     assignText(s, s != nullptr ? std::strlen(s) : 0);
 }
 
-BigNum::BigNum(const std::string& s) { assignText(s.data(), s.size()); }
+BigNum::BigNum(const std::string& s) {
+    assignText(s.data(), s.size());
+}
 
 void BigNum::assignText(const char* s, size_t n) {
     for (size_t i = 0; i < n; ++i) {
@@ -224,24 +188,6 @@ BigNum BigNum::negated() const {
 
 // ---- arithmetic ---------------------------------------------------------
 
-namespace {
-
-// Writes big - small to r, for magnitudes big > small given by their
-// significant lengths; returns the limb count of the result.
-int subtractLimbs(const Limb* big, int bn, const Limb* small, int sn, Limb* r) {
-    int borrow = settleDifferences(big, small, sn, r);
-    if (bn > sn) {
-        std::memcpy(r + sn, big + sn, sizeof(Limb) * static_cast<size_t>(bn - sn));
-        for (int i = sn; borrow != 0 && i < bn; ++i) {
-            borrow = r[i] == 0;
-            r[i] = borrow ? kBase - 1 : r[i] - 1;
-        }
-    }
-    return significantLength(r, bn);
-}
-
-}  // namespace
-
 void BigNum::carryOut() {
     if (m_len == kCapacity) {
         saturate();
@@ -251,26 +197,29 @@ void BigNum::carryOut() {
     padFrom(m_len);
 }
 
-// Every path returns r, so that it is built in place (a copy would cost as
-// much as the difference).
-BigNum BigNum::operator-(const BigNum& y) const {
-    BigNum r;
+void BigNum::differenceInGeneral(const BigNum& y, BigNum& r) const {
     if (isNegative() || y.isNegative()) {
         r = signedSum(*this, y, true);
-        return r;
+        return;
     }
     // By value, so leading zeros do not decide which operand is the larger.
     const int xn = significantLength(m_limbs, m_len);
     const int yn = significantLength(y.m_limbs, y.m_len);
-    const int order = compareMagnitudes(m_limbs, xn, y.m_limbs, yn);
-    if (order == 0) return r;
-    const bool negative = order < 0;
-    const int written = negative ? yn : xn;
-    r.m_len = subtractLimbs(negative ? y.m_limbs : m_limbs, written, negative ? m_limbs : y.m_limbs,
-                            negative ? xn : yn, r.m_limbs);
-    r.padFrom(written);  // the limbs dropped as leading zeros are zeros too
+    // The highest limb where the two differ: the difference has no limb above it.
+    int top = xn > yn ? xn - 1 : yn - 1;
+    if (top < 0) return;  // two empty values
+    if (xn == yn && m_limbs[top] == y.m_limbs[top]) {
+        top = bignum_limbs::highestDifferenceBelow(m_limbs, y.m_limbs, top);
+        if (top < 0) return;
+    }
+    const bool negative = xn != yn ? xn < yn : m_limbs[top] < y.m_limbs[top];
+    const BigNum& big = negative ? y : *this;
+    const BigNum& small = negative ? *this : y;
+    // The operands' zero limbs past their significant length are inside the
+    // groups read, where the storage rule keeps them whole.
+    bignum_limbs::subtract(big.m_limbs, negative ? yn : xn, small.m_limbs, negative ? xn : yn, r.m_limbs);
+    r.trimTo(top + 1);
     if (negative) r.m_limbs[r.m_len - 1] = -r.m_limbs[r.m_len - 1];
-    return r;
 }
 
 // Signed operands, reduced to sums and differences of magnitudes.
@@ -355,7 +304,6 @@ BigNum BigNum::scaledMagnitude(float f) const {
 
 // ---- comparison ----------------------------------------------------------
 
-
 // Any signs and lengths, empty values included.
 bool BigNum::greaterInGeneral(const BigNum& y) const {
     const bool xNeg = isNegative();
@@ -374,7 +322,9 @@ bool BigNum::greaterInGeneral(const BigNum& y) const {
     return m_limbs[i] < y.m_limbs[i];
 }
 
-bool BigNum::operator>(int n) const { return *this > BigNum(n); }
+bool BigNum::operator>(int n) const {
+    return *this > BigNum(n);
+}
 
 bool BigNum::operator==(const BigNum& y) const {
     return m_len == y.m_len &&

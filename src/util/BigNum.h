@@ -109,6 +109,13 @@ private:
     void saturate();
     static BigNum signedSum(const BigNum& x, const BigNum& y, bool subtract);
     bool greaterInGeneral(const BigNum& y) const;
+    /// x - y for any signs and lengths, written into r (a fresh 0).
+    void differenceInGeneral(const BigNum& y, BigNum& r) const;
+    /// Drops zero top limbs from the first `len` limbs (keeps at least one).
+    void trimTo(int len) {
+        while (len > 1 && m_limbs[len - 1] == 0) --len;
+        m_len = len;
+    }
     /// Takes the carry out of the top limb: one more limb, or saturation.
     void carryOut();
     BigNum scaledMagnitude(float f) const;
@@ -124,7 +131,7 @@ private:
     int m_len;
 };
 
-// The sum and the comparison run many times a frame; they are inline so that
+// The sum, the difference and the comparison run many times a frame; they are inline so that
 // a call costs little more than the limb loop.
 
 // Every path returns r, so that it is built in place.
@@ -139,6 +146,29 @@ inline BigNum BigNum::operator+(const BigNum& y) const {
     const BigNum& small = longer ? y : *this;
     r.m_len = big.m_len;
     if (bignum_limbs::add(big.m_limbs, big.m_len, small.m_limbs, small.m_len, r.m_limbs) != 0) r.carryOut();
+    return r;
+}
+
+inline BigNum BigNum::operator-(const BigNum& y) const {
+    BigNum r;
+    // The usual case inline: two non-negative values without leading zero
+    // limbs whose lengths or top limbs already say which is the larger.
+    const int xn = m_len;
+    const int yn = y.m_len;
+    if (xn > 0 && yn > 0) {
+        const int a = m_limbs[xn - 1];
+        const int b = y.m_limbs[yn - 1];
+        if (a > 0 && b > 0 && (xn != yn || a != b)) {
+            const bool negative = xn != yn ? xn < yn : a < b;
+            const BigNum& big = negative ? y : *this;
+            const BigNum& small = negative ? *this : y;
+            bignum_limbs::subtract(big.m_limbs, big.m_len, small.m_limbs, small.m_len, r.m_limbs);
+            r.trimTo(big.m_len);
+            if (negative) r.m_limbs[r.m_len - 1] = static_cast<Limb>(-r.m_limbs[r.m_len - 1]);
+            return r;
+        }
+    }
+    differenceInGeneral(y, r);
     return r;
 }
 

@@ -1,8 +1,8 @@
-// The two limb loops that BigNum runs most: the sum of two values and the
-// search for the highest limb where two values differ. Both are inline, as a
+// The limb loops that BigNum runs most: the sum and the difference of two
+// values and the search for the highest limb where two values differ. Both are inline, as a
 // call costs about as much as a 20-digit sum.
 //
-// Sums take their carries "carry-select" style. Random values carry about
+// Sums take their carries (and differences their borrows) "carry-select" style. Random values carry about
 // every other limb, and rippling a carry limb by limb costs a few cycles per
 // limb, more than the rest of a 100-digit sum. So each limb first takes only
 // the carry that its lower neighbour generates by itself, which depends on
@@ -35,7 +35,9 @@ using Limb = int16_t;
 constexpr int kGroupLimbs = 8;
 
 /// `limbs` rounded up to whole groups.
-constexpr int paddedLength(int limbs) { return (limbs + kGroupLimbs - 1) / kGroupLimbs * kGroupLimbs; }
+constexpr int paddedLength(int limbs) {
+    return (limbs + kGroupLimbs - 1) / kGroupLimbs * kGroupLimbs;
+}
 
 namespace detail {
 
@@ -44,9 +46,13 @@ constexpr Limb kBase = 10000;
 typedef Limb Group __attribute__((vector_size(kGroupLimbs * sizeof(Limb))));
 typedef uint64_t Words __attribute__((vector_size(kGroupLimbs * sizeof(Limb))));
 
-inline void load(Group& v, const Limb* p) { std::memcpy(&v, p, sizeof v); }
+inline void load(Group& v, const Limb* p) {
+    std::memcpy(&v, p, sizeof v);
+}
 
-inline void store(Limb* p, const Group& v) { std::memcpy(p, &v, sizeof v); }
+inline void store(Limb* p, const Group& v) {
+    std::memcpy(p, &v, sizeof v);
+}
 
 inline bool anyLane(const Group& v) {
     const Words words = (Words)v;  // a vector cast reinterprets the bits
@@ -71,6 +77,34 @@ inline void settleGroup(const Group& s, Limb* out, Group& below, Group& ripples)
     ripples = ripples > v ? ripples : v;
     store(out, v);
     below = generated;
+}
+
+// The same for a group of limb differences d: each limb takes the borrow that
+// the limb below it generates by itself. `lowest` keeps the smallest limb
+// written, which is -1 only where a borrow met a 0.
+inline void settleDifferenceGroup(const Group& d, Limb* out, Group& below, Group& lowest) {
+    const Group base = Group{} + kBase;
+    const Group generated = d < Group{};  // all ones where d < 0
+    const Group none{};
+    // All ones (-1) where a borrow comes in, as for the carries above.
+    const Group borrowIn = __builtin_shufflevector(generated, none, 8, 0, 1, 2, 3, 4, 5, 6) |
+                           __builtin_shufflevector(below, none, 7, 8, 8, 8, 8, 8, 8, 8);
+    const Group v = d + (generated & base) + borrowIn;
+    lowest = lowest < v ? lowest : v;
+    store(out, v);
+    below = generated;
+}
+
+/// Settles the limbs of -1 that a borrow left behind when it met a 0, from
+/// the bottom up. A limb at -1 was a 0 taking a borrow in, so it generated
+/// none itself: the limb above it reaches -1 at most. Rare, as for the sums.
+template <class L>
+__attribute__((noinline)) void settleBorrowRipples(L* r, int n) {
+    for (int i = 1; i < n; ++i) {
+        if (r[i] != -1) continue;
+        r[i] = kBase - 1;
+        if (i + 1 < n) --r[i + 1];
+    }
 }
 
 /// Settles the limbs of 10000 that a carry left behind when it met a 9999,
@@ -118,6 +152,29 @@ inline int add(const Limb* x, int xn, const Limb* y, int yn, Limb* r) {
         settleGroup(a, r + i, below, ripples);
     }
     return anyLane(ripples > Group{} + static_cast<Limb>(kBase - 1)) ? settleRipples(r, xn, carry) : carry;
+}
+
+/// Writes the limbs of x - y to r for magnitudes x > y, x of xn limbs and y
+/// of yn <= xn limbs (xn <= capacity). Limbs are in 0..9999. r may be x or y.
+/// The group of r that holds limb xn - 1 is written whole, with zeros past
+/// xn - 1: x > y, so no borrow leaves the top limb. The result may have zero
+/// top limbs; the caller trims them.
+inline void subtract(const Limb* x, int xn, const Limb* y, int yn, Limb* r) {
+    using namespace detail;
+    Group below{};  // the group below's generated borrows: all ones where a limb made one
+    Group lowest{};
+    Group a, b;
+    int i = 0;
+    for (; i < yn; i += kGroupLimbs) {
+        load(a, x + i);
+        load(b, y + i);
+        settleDifferenceGroup(a - b, r + i, below, lowest);
+    }
+    for (; i < xn; i += kGroupLimbs) {
+        load(a, x + i);
+        settleDifferenceGroup(a, r + i, below, lowest);
+    }
+    if (anyLane(lowest < Group{})) settleBorrowRipples(r, xn);
 }
 
 /// Copies the groups that hold limbs 0 .. limbs-1 of `from` to `to` (which may

@@ -134,6 +134,35 @@ TEST_F(ActionTest, WaitsUntilTheNodeEntersTheScene) {
     EXPECT_EQ(n->getPositionX(), 50.f);
 }
 
+// An effect that runs again and again keeps one action object: each run
+// starts from the node's state at that moment and from the action's start.
+TEST_F(ActionTest, AnEndedOrStoppedActionRunsAgainFromItsStart) {
+    RefPtr<Node> n = addNode();
+    ActionPtr shake = Sequence(MoveBy(0.1f, {0.f, 10.f}), MoveBy(0.1f, {0.f, -10.f}));
+    n->runAction(shake);
+    frames(12);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(n->getPositionY(), 0.f);
+
+    n->setPosition(5.f, 100.f);
+    n->runAction(shake);
+    frames(6);
+    EXPECT_FLOAT_EQ(n->getPositionY(), 110.f);
+    n->stopAction(shake.get());
+    n->runAction(shake);
+    frames(12);
+    EXPECT_FLOAT_EQ(n->getPositionY(), 110.f) << "the second run starts from where the first was stopped";
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+
+    // Another node, after this one's bookkeeping has been recycled.
+    RefPtr<Node> other = addNode();
+    other->runAction(shake);
+    frames(6);
+    EXPECT_FLOAT_EQ(other->getPositionY(), 10.f);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(other->getNumberOfRunningActions(), 1u);
+}
+
 TEST_F(ActionTest, TagsFindAndStopActions) {
     RefPtr<Node> n = addNode();
     ActionPtr a = MoveBy(1.f, Vec2{10.f, 0.f});

@@ -49,6 +49,33 @@ TEST_F(SchedulerTest, SchedulingANameAgainReplacesIt) {
     EXPECT_EQ(second, 5);
 }
 
+// Finished timers keep their storage for later ones: a later timer must start
+// from its own settings, and a finished one must let go of what its callback held.
+TEST_F(SchedulerTest, ALaterTimerStartsAfreshAndAFinishedOneLetsGo) {
+    RefPtr<Node> first = addNode();
+    RefPtr<Node> held = Node::create();
+    const uint32_t heldAlone = held->referenceCount();
+    int onceCalls = 0;
+    first->scheduleOnce("sound gap", [&onceCalls, held](float) { ++onceCalls; }, 0.5f);
+    frames(40);
+    EXPECT_EQ(onceCalls, 1);
+    EXPECT_EQ(held->referenceCount(), heldAlone) << "a fired timer still holds its callback's captures";
+
+    RefPtr<Node> second = addNode();
+    int calls = 0;
+    second->schedule("tick", [&](float) { ++calls; }, 0.1f);
+    frames(30);  // 0.5 s: five calls, none carried over from the finished timer's clock or delay
+    EXPECT_EQ(calls, 5);
+
+    second->unschedule("tick");
+    frames(1);
+    first->scheduleOnce("sound gap", [&](float) { ++onceCalls; }, 0.25f);
+    frames(14);
+    EXPECT_EQ(onceCalls, 1);
+    frames(1);
+    EXPECT_EQ(onceCalls, 2);
+}
+
 TEST_F(SchedulerTest, PausedTargetsWaitAndUnscheduleCancels) {
     RefPtr<Node> n = addNode();
     int calls = 0;

@@ -131,6 +131,30 @@ TEST_F(BigNumVsGmp, CarriesRunThroughNinesAcrossLimbGroups) {
     }
 }
 
+// Borrows that must run through long stretches of zero limbs, across the
+// limb groups the difference works in, both ways round (a negative result too).
+TEST_F(BigNumVsGmp, BorrowsRunThroughZerosAcrossLimbGroups) {
+    for (int zeros : {1, 3, 4, 7, 8, 9, 15, 16, 17, 31, 32, 33, 64, 65, 250, 498}) {
+        const std::string run(4 * static_cast<size_t>(zeros), '0');
+        const std::string cases[][2] = {
+            {"1" + run, "1"},
+            {"5" + run + "0003", "4" + std::string(run.size(), '9') + "9999"},
+            {"7" + run + "0000", "12345"},
+            {"2" + run, "1" + run},
+            {"3" + run + "0001", "3" + run + "0002"},
+        };
+        for (const auto& c : cases) {
+            for (int swap = 0; swap < 2; ++swap) {
+                const std::string& a = c[swap];
+                const std::string& b = c[1 - swap];
+                Mpz diff;
+                mpz_sub(diff.get(), Mpz(a).get(), Mpz(b).get());
+                EXPECT_EQ((BigNum(a) - BigNum(b)).getValueStr(), diff.str()) << zeros << " zero limbs";
+            }
+        }
+    }
+}
+
 TEST_F(BigNumVsGmp, ScalingByFactorsWithThreeDecimals) {
     std::uniform_int_distribution<int> thousandths(0, 100000);
     for (int i = 0; i < kRounds; ++i) {

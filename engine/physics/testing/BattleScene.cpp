@@ -122,6 +122,7 @@ Battle buildBattle(Scene& scene, const BattlePlan& plan) {
     Battle battle;
     WorldDef worldDef;
     worldDef.gravity = {};
+    worldDef.continuousCollision = plan.continuousCollision;
     battle.world = static_cast<PhysicsWorld*>(scene.addSystem(std::make_unique<PhysicsWorld>(worldDef)));
     battle.world->setGroupsNeverTouch(kBulletGroup, kBulletGroup);
     std::shared_ptr<BattleCounts> counts = battle.counts;

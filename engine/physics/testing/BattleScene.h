@@ -49,6 +49,9 @@ struct BattlePlan {
     float bulletMass = 1000.f;
     float obstacleMass = 999999999.f;
     bool bulletsKeepSpeed = true;
+    /// The world's continuous collision. Without it the walls must be deeper
+    /// than a bullet travels in a step plus its size (see WorldDef).
+    bool continuousCollision = true;
     std::vector<Disc> obstacles;
     std::vector<Disc> bullets;
 };
