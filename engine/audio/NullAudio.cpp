@@ -18,7 +18,13 @@ bool NullAudio::preloadEffect(const std::string& path) {
 
 bool NullAudio::playEffect(const std::string& path) {
     ++m_plays;
+    ++m_playsByPath[path];
     return preloadEffect(path);
+}
+
+int NullAudio::playRequests(const std::string& path) const {
+    auto it = m_playsByPath.find(path);
+    return it == m_playsByPath.end() ? 0 : it->second;
 }
 
 void NullAudio::setEffectVolume(float volume) {

@@ -5,6 +5,7 @@
 // Thread rule: game thread only.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -30,12 +31,15 @@ public:
     bool isPreloaded(const std::string& path) const { return m_loaded.count(path) > 0; }
     /// Effects asked to play so far (successful or not).
     int playRequests() const { return m_plays; }
+    /// Requests to play the effect at `path` so far.
+    int playRequests(const std::string& path) const;
 
 private:
     std::set<std::string> m_loaded;
     std::set<std::string> m_missing;
     float m_volume = 1.f;
     int m_plays = 0;
+    std::map<std::string, int> m_playsByPath;
     bool m_paused = false;
     bool m_shutDown = false;
 };

@@ -19,15 +19,9 @@ using LogSink = std::function<void(LogLevel, const std::string&)>;
 LogSink setLogSink(LogSink sink);
 
 void log(LogLevel level, const std::string& message);
-inline void logInfo(const std::string& m) {
-    log(LogLevel::Info, m);
-}
-inline void logWarning(const std::string& m) {
-    log(LogLevel::Warning, m);
-}
-inline void logError(const std::string& m) {
-    log(LogLevel::Error, m);
-}
+inline void logInfo(const std::string& m) { log(LogLevel::Info, m); }
+inline void logWarning(const std::string& m) { log(LogLevel::Warning, m); }
+inline void logError(const std::string& m) { log(LogLevel::Error, m); }
 
 /// `value` in double quotes for a log line, so that one damaged stored value
 /// cannot flood the log or break its lines: control characters are written as

@@ -65,11 +65,22 @@ public:
     virtual void startAnimation() = 0;
     /// Ends the run after the current frame, with the usual closing hooks.
     virtual void requestQuit() = 0;
+    /// True when the player asked for a throwaway game (no save at all); an
+    /// empty dataDir() is then no failure.
+    virtual bool playsWithoutSave() const { return false; }
+
+    /// The status the process ends with; the application sets it non-zero when
+    /// it cannot run as asked (a save it cannot open), and the host keeps it.
+    void setExitStatus(int status) { m_exitStatus = status; }
+    int exitStatus() const { return m_exitStatus; }
 
     /// The host running now, or null (unit tests run without one). A host sets
     /// itself before launch and clears itself before it is destroyed.
     static Host* current();
     static void setCurrent(Host* host);
+
+private:
+    int m_exitStatus = 0;
 };
 
 /// Drives an application's hooks in the order described at the top.

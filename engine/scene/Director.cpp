@@ -49,6 +49,18 @@ void Director::queueBackKey() { ++m_backKeys; }
 
 void Director::setBackKeyHandler(std::function<void()> handler) { m_backHandler = std::move(handler); }
 
+void Director::setBackKeyTaker(const void* owner, std::function<void()> taker) {
+    SKY_ASSERT(owner, "a back key taker needs an owner to clear it");
+    m_backTakerOwner = owner;
+    m_backTaker = std::move(taker);
+}
+
+void Director::clearBackKeyTaker(const void* owner) {
+    if (owner != m_backTakerOwner) return;
+    m_backTakerOwner = nullptr;
+    m_backTaker = nullptr;
+}
+
 void Director::step(float dt) {
     m_lastDelta = dt;
     m_queue.runPending();
@@ -57,8 +69,14 @@ void Director::step(float dt) {
     touches.swap(m_touches);
     for (const TouchEvent& t : touches)
         if (m_touchHandler) m_touchHandler(t);
-    for (int keys = m_backKeys; keys > 0; --keys)
-        if (m_backHandler) m_backHandler();
+    for (int keys = m_backKeys; keys > 0; --keys) {
+        if (m_backTakerOwner) {
+            std::function<void()> take = m_backTaker;  // the taker may clear itself
+            if (take) take();
+        } else if (m_backHandler) {
+            m_backHandler();
+        }
+    }
     m_backKeys = 0;
 
     if (!m_paused) {
@@ -86,6 +104,8 @@ void Director::reset() {
     m_backKeys = 0;
     m_touchHandler = nullptr;
     m_backHandler = nullptr;
+    m_backTakerOwner = nullptr;
+    m_backTaker = nullptr;
     m_renderer = nullptr;
     m_scheduler = std::make_unique<Scheduler>();
     m_actions = std::make_unique<ActionManager>();

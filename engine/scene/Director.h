@@ -87,6 +87,13 @@ public:
     /// The back key (Esc on the desktop) goes to this handler in the input stage.
     void queueBackKey();
     void setBackKeyHandler(std::function<void()> handler);
+    /// While a taker is set (a modal layer over everything, such as a video),
+    /// the back key goes to it alone and the handler hears nothing. `owner`
+    /// names the taker, so only it can clear it; a later taker replaces an
+    /// earlier one.
+    void setBackKeyTaker(const void* owner, std::function<void()> taker);
+    void clearBackKeyTaker(const void* owner);
+    bool hasBackKeyTaker() const { return m_backTakerOwner != nullptr; }
 
     /// Draws after each step while set; the caller keeps ownership.
     void setRenderer(Renderer* renderer) { m_renderer = renderer; }
@@ -113,6 +120,8 @@ private:
     int m_backKeys = 0;
     std::function<void(const TouchEvent&)> m_touchHandler;
     std::function<void()> m_backHandler;
+    const void* m_backTakerOwner = nullptr;
+    std::function<void()> m_backTaker;
     Renderer* m_renderer = nullptr;
     Size m_frame{1080.f, 1920.f};
     Size m_design{1080.f, 1920.f};

@@ -207,7 +207,6 @@ size_t Node::countNodes() const {
 
 void Node::onEnter() {
     m_running = true;
-    m_paused = false;
     if (m_body) m_body->nodeEntered(*this);
     // A copy, re-checked per child: an onEnter may remove its siblings.
     std::vector<RefPtr<Node>> children = m_children;

@@ -14,7 +14,9 @@
 // scene. Joining calls the parent's onEnter(), whose base enters the children;
 // leaving calls the parent's onExit(), whose base exits the children. Leaving
 // pauses the node's timers and actions; entering resumes them, and timers or
-// actions started on a node that is not running wait until it enters.
+// actions started on a node that is not running wait until it enters. A pause
+// asked for with pause() is the caller's: it holds across leaving and entering
+// (a node moved to another parent stays paused) until resume().
 //
 // Callbacks (timers, actions, enter/exit) may add or remove any node, including
 // the node being called and its siblings.
@@ -164,8 +166,9 @@ public:
     Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;
 
-    /// Freezes this node's timers, update and actions (not its children's).
-    /// Entering a running scene resumes the node, as leaving one pauses it.
+    /// Freezes this node's timers, update and actions (not its children's)
+    /// until resume(), wherever the node is moved meanwhile. A node that is not
+    /// running is paused as well, whatever was asked.
     void pause() { m_paused = true; }
     void resume() { m_paused = false; }
     bool isPaused() const { return m_paused || !m_running; }

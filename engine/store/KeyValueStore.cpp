@@ -134,7 +134,8 @@ StoreOpenResult KeyValueStore::open(const std::string& dataDir, const StoreOptio
     }
 
     path_ = dataDir + "/" + kSaveName;
-    if (attemptOpen(path_, &result) == Attempt::Unreadable) startFresh(&result);
+    const Attempt first = attemptOpen(path_, &result);
+    if (first == Attempt::Unreadable || first == Attempt::Foreign) startFresh(first, &result);
     if (result.ok()) {
         std::string error;
         if (!checkpointer_.start(path_, options.checkpointPages, &error)) {
@@ -147,21 +148,21 @@ StoreOpenResult KeyValueStore::open(const std::string& dataDir, const StoreOptio
 
 // Moves an unreadable save aside (never deleting it) and opens a new one in its
 // place. `result->message` holds SQLite's reason on entry.
-void KeyValueStore::startFresh(StoreOpenResult* result) {
+void KeyValueStore::startFresh(Attempt found, StoreOpenResult* result) {
+    const std::string what =
+        found == Attempt::Foreign ? " is not a Skymerge save (" : " is not a readable database (";
     std::string reason = result->message;
     std::string error;
     result->movedAside = moveAside(path_, &error);
     if (result->movedAside.empty()) {
         result->status = StoreStatus::Unusable;
-        result->message =
-            path_ + " is not a readable database (" + reason + ") and could not be moved aside: " + error;
+        result->message = path_ + what + reason + ") and could not be moved aside: " + error;
         return;
     }
     // Reported here, as one line, because the game goes on with a fresh save.
-    logError(path_ + " is not a readable database (" + reason + "); moved it to " + result->movedAside +
-             " and started a fresh save");
+    logError(path_ + what + reason + "); moved it to " + result->movedAside + " and started a fresh save");
     result->message.clear();
-    if (attemptOpen(path_, result) == Attempt::Unreadable) {
+    if (attemptOpen(path_, result) != Attempt::Opened && result->ok()) {
         result->status = StoreStatus::Unusable;
         result->message = "a fresh save at " + path_ + " is unreadable too: " + result->message;
     }
@@ -180,6 +181,7 @@ KeyValueStore::Attempt KeyValueStore::attemptOpen(const std::string& path, Store
     closeDatabase();
     values_.clear();
     unsaved_.clear();
+    typeReported_.clear();
     // An unreadable file hands back only SQLite's reason: the caller words the
     // message, since the game goes on with a fresh save.
     auto fail = [&](int rc, const std::string& what, std::string reason = std::string()) {
@@ -200,9 +202,22 @@ KeyValueStore::Attempt KeyValueStore::attemptOpen(const std::string& path, Store
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_handler(db_, &waitForCheckpointer, nullptr);
 
-    // The version is read before anything that writes, so a newer save is
-    // refused exactly as it was found.
+    // The mark and the version are read before anything that writes, so a
+    // newer save is refused, and another program's database moved aside,
+    // exactly as they were found.
     std::string text;
+    rc = queryText(db_, "PRAGMA application_id", &text);
+    if (rc != SQLITE_OK) return fail(rc, "cannot read " + path);
+    const long long mark = std::atoll(text.c_str());
+    rc = queryText(db_, "SELECT count(*) FROM sqlite_master WHERE tbl_name <> 'kv'", &text);
+    if (rc != SQLITE_OK) return fail(rc, "cannot read " + path);
+    const bool otherTables = std::atoll(text.c_str()) > 0;
+    if (mark != kApplicationId && (mark != 0 || otherTables)) {
+        closeDatabase();
+        result->message =
+            mark != 0 ? "it carries another program's mark" : "it holds another program's tables";
+        return Attempt::Foreign;
+    }
     rc = queryText(db_, "PRAGMA user_version", &text);
     if (rc != SQLITE_OK) return fail(rc, "cannot read " + path);
     int version = std::atoi(text.c_str());
@@ -224,9 +239,11 @@ KeyValueStore::Attempt KeyValueStore::attemptOpen(const std::string& path, Store
     sqlite3_wal_autocheckpoint(db_, 0);
     sqlite3_wal_hook(db_, &KeyValueStore::onWalCommit, this);
 
-    if (version == 0) {
+    if (version == 0 || mark == 0) {
+        // A new save, or one of ours from before the mark: both get it now.
         std::string create = std::string("BEGIN;") + kCreateTable +
-                             "PRAGMA user_version = " + std::to_string(kFormatVersion) + ";COMMIT;";
+                             "PRAGMA user_version = " + std::to_string(std::max(version, kFormatVersion)) +
+                             ";PRAGMA application_id = " + std::to_string(kApplicationId) + ";COMMIT;";
         rc = sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc, "cannot create the save in " + path);
     }
@@ -295,13 +312,32 @@ void KeyValueStore::assertGameThread() const {
 int KeyValueStore::getInt(const std::string& key, int defaultValue) const {
     assertGameThread();
     auto it = values_.find(key);
-    return it != values_.end() && it->second.isInt ? it->second.number : defaultValue;
+    if (it == values_.end()) return defaultValue;
+    if (it->second.isInt) return it->second.number;
+    const std::string& text = it->second.text;
+    const size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
+    const bool decimal = text.size() > digitsFrom && text.size() - digitsFrom <= 10 &&
+                         text.find_first_not_of("0123456789", digitsFrom) == std::string::npos;
+    const long long number = decimal ? std::stoll(text) : 0;
+    const bool fits =
+        decimal && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    if (typeReported_.insert(key).second) {
+        logError("saved \"" + key + "\" is the text \"" + text.substr(0, 40) + "\" where a number belongs; " +
+                 (fits ? "read as " + text : "read as " + std::to_string(defaultValue)));
+    }
+    return fits ? static_cast<int>(number) : defaultValue;
 }
 
 std::string KeyValueStore::getString(const std::string& key, const std::string& defaultValue) const {
     assertGameThread();
     auto it = values_.find(key);
-    return it != values_.end() && !it->second.isInt ? it->second.text : defaultValue;
+    if (it == values_.end()) return defaultValue;
+    if (!it->second.isInt) return it->second.text;
+    const std::string digits = std::to_string(it->second.number);
+    if (typeReported_.insert(key).second)
+        logError("saved \"" + key + "\" is the number " + digits + " where a text belongs; read as \"" +
+                 digits + "\"");
+    return digits;
 }
 
 bool KeyValueStore::has(const std::string& key) const {
@@ -324,6 +360,7 @@ void KeyValueStore::setString(const std::string& key, const std::string& value) 
 
 void KeyValueStore::write(const std::string& key, Value value) {
     assertGameThread();
+    ++setsMade_;
     if (!db_) {
         if (!memoryOnlyReported_) {
             logError("the save is not open: progress from now on is kept in memory only");

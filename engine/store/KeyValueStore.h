@@ -11,12 +11,16 @@
 // while that thread starts the log over waits for it, one log-header sync.
 // Reads come from a copy in memory loaded at open.
 //
-// A key holds one value, of the type of its last set: reading an integer key as
-// text, or a text key as an integer, gives the default.
+// A key holds one value, of the type of its last set. Read as the other type
+// (a save edited by hand, or written by another tool), an integer reads as its
+// decimal digits and a text of decimal digits within the int range as that
+// number; any other text read as an integer gives the default. Each key with
+// the unexpected type is reported once.
 //
 // Opening refuses (clear message, file untouched) a save another process holds
-// and a save written by a newer format. A file that is not a readable database
-// is renamed to `save.db.corrupt-<time>` and a fresh save is started.
+// and a save written by a newer format. A file that is not a readable database,
+// or another program's database (see kApplicationId), is renamed to
+// `save.db.corrupt-<time>` and a fresh save is started, with one message.
 //
 // A set that cannot reach the file (disk full, say) keeps its value in memory
 // as unsaved; unsaved values are written again, in one transaction, together
@@ -66,6 +70,9 @@ class KeyValueStore {
 public:
     /// The save format this build writes; saves with a higher one are refused.
     static constexpr int kFormatVersion = 1;
+    /// SQLite's application_id of our saves ("SkyM"): a database with another
+    /// mark, or with none and tables of its own, is some other program's.
+    static constexpr int kApplicationId = 0x536B794D;
 
     /// The game's store. The host opens it at start-up; it closes at exit.
     static KeyValueStore& shared();
@@ -108,6 +115,8 @@ public:
     /// before the batch commits). 0 turns it off. Never used by the game.
     static constexpr int kStoppedExitCode = 86;
     void stopProcessAfterWrites(long writes);
+    /// Sets made since the store was created, batched or not; for tests.
+    long setsMade() const { return setsMade_; }
 
     /// Runs SQLite's full integrity check; on a problem, `problem` gets its
     /// report. False when not open.
@@ -127,9 +136,9 @@ private:
         std::string text;
     };
 
-    enum class Attempt { Opened, Unreadable, Refused };
+    enum class Attempt { Opened, Unreadable, Foreign, Refused };
     Attempt attemptOpen(const std::string& path, StoreOpenResult* result);
-    void startFresh(StoreOpenResult* result);
+    void startFresh(Attempt found, StoreOpenResult* result);
     StoreOpenResult finishOpen(StoreOpenResult result);
     void closeDatabase();
     friend class StoreBatch;
@@ -146,8 +155,10 @@ private:
     // Keys whose value in values_ the file does not hold yet: set in a live
     // batch, or not written because a write failed.
     std::unordered_set<std::string> unsaved_;
+    mutable std::unordered_set<std::string> typeReported_;
     int batchDepth_ = 0;
     long stopAfterWrites_ = 0;
+    long setsMade_ = 0;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     detail::SaveLock lock_;

@@ -60,6 +60,10 @@ bool WalCheckpointer::start(const std::string& dbPath, int thresholdPages, std::
     }
     sqlite3_wal_autocheckpoint(db_, 0);
     sqlite3_wal_hook(db_, &WalCheckpointer::onOwnCommit, this);
+    // This connection starts the log over; SQLite then cuts the file back to
+    // the limit, so a burst of writes does not leave a log of its size behind.
+    sqlite3_exec(db_, ("PRAGMA journal_size_limit = " + std::to_string(kLogSizeLimitBytes)).c_str(), nullptr,
+                 nullptr, nullptr);
     threshold_ = thresholdPages;
     askAt_ = thresholdPages;
     syncAt_ = kSyncStepPages;

@@ -38,6 +38,9 @@ namespace sky::detail {
 
 class WalCheckpointer {
 public:
+    /// What the log file is cut back to when it starts over, in bytes.
+    static constexpr long kLogSizeLimitBytes = 1 << 20;
+
     WalCheckpointer() = default;
     ~WalCheckpointer();
     WalCheckpointer(const WalCheckpointer&) = delete;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "FuzzCheck.h"
 #include "JsonFromBytes.h"
@@ -15,13 +16,10 @@
 
 namespace {
 
-const char* const kKeys[] = {"level", "shopStrengthTitle", "shopDiscountTitle", "shopStrengthContent",
-                             "shopDiscountContent"};
-
 struct Expected {
     bool parsed = false;
-    bool found[5] = {};
-    std::string texts[5];
+    std::vector<bool> found = std::vector<bool>(TextData::keys().size());
+    std::vector<std::string> texts = std::vector<std::string>(TextData::keys().size());
 };
 
 Expected expect(const std::string& text) {
@@ -30,8 +28,8 @@ Expected expect(const std::string& text) {
     if (!fuzzdata::parseStrict(text, doc)) return e;
     e.parsed = true;
     if (!doc.IsObject()) return e;
-    for (int i = 0; i < 5; ++i) {
-        const rapidjson::Value* entry = fuzzdata::firstMember(doc, kKeys[i]);
+    for (size_t i = 0; i < TextData::keys().size(); ++i) {
+        const rapidjson::Value* entry = fuzzdata::firstMember(doc, TextData::keys()[i]);
         const rapidjson::Value* t = entry ? fuzzdata::firstMember(*entry, "text") : nullptr;
         if (!t || !t->IsString()) continue;
         e.found[i] = true;
@@ -43,8 +41,9 @@ Expected expect(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string text = fuzzdata::documentFrom(data, size, [](const uint8_t* d, size_t n) {
-        std::vector<std::string> words(std::begin(kKeys), std::end(kKeys));
+    const std::vector<const char*>& keys = TextData::keys();
+    const std::string text = fuzzdata::documentFrom(data, size, [&keys](const uint8_t* d, size_t n) {
+        std::vector<std::string> words(keys.begin(), keys.end());
         words.push_back("text");
         fuzzdata::JsonFromBytes json(d, n, words);
         return json.object(0);
@@ -60,17 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(log.errors == (expected.parsed && allFound ? 0 : 1));
     if (expected.parsed && !allFound) {
         // One line names every missing key, each followed by "," or the closing ";".
-        for (int i = 0; i < 5; ++i) {
-            const std::string key = kKeys[i];
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const std::string key = keys[i];
             const bool named = log.firstError.find(key + ",") != std::string::npos ||
                                log.firstError.find(key + ";") != std::string::npos;
             FUZZ_CHECK(named == !expected.found[i]);
         }
     }
-
-    const std::string got[5] = {texts.getLevelText(), texts.getShopStrengthTitleText(),
-                                texts.getShopDiscountTitleText(), texts.getShopStrengthConentText(),
-                                texts.getShopDiscountConentText()};
-    for (int i = 0; i < 5; ++i) FUZZ_CHECK(got[i] == expected.texts[i]);
+    for (size_t i = 0; i < keys.size(); ++i) FUZZ_CHECK(texts.getText(keys[i]) == expected.texts[i]);
     return 0;
 }

@@ -76,7 +76,7 @@ std::string boardFrom(const std::string& bytes) {
 }
 
 std::string defaultsJson(const std::vector<std::string>& fields) {
-    std::string json = "[";
+    std::string json = "[{\"attritude\":\"level\",\"value\":\"1\"},";
     for (int i = 0; i < 4; ++i) {
         if (i > 0) json += ',';
         json += "{\"attritude\":" + fuzzdata::quote(kDefaultNames[i]) +
@@ -109,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const DefaultMgr defaults(defaultsJson(fields));  // its own problems are its fuzzer's business
     sky::KeyValueStore store;  // never opened: the game's reads and writes, kept in memory
+    store.setInt("unLockTowerTopLevel", User::MAX_TURRET_LEVEL);  // above any board
     std::string texts[4];
     for (int i = 0; i < 4; ++i) {
         const bool stored = flags & (1 << i);
@@ -139,6 +140,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(user.getStarCount() >= 0);
     FUZZ_CHECK(user.getStarCount() == starsOf(texts[2]));
     for (int i = 1; i < 4; ++i) damaged += !texts[i].empty() && !digitsOnly(texts[i]) ? 1 : 0;
+    // Beyond what the type holds: a message, and the largest amount.
+    const std::string max = "9223372036854775807";
+    if (digitsOnly(texts[2])) {
+        const std::string d = withoutLeadingZeros(texts[2]);
+        damaged += d.size() > max.size() || (d.size() == max.size() && d > max) ? 1 : 0;
+    }
+    for (int i : {1, 3}) damaged += digitsOnly(texts[i]) && withoutLeadingZeros(texts[i]).size() > 2000 ? 1 : 0;
 
     FUZZ_CHECK(log.errors == damaged && log.warnings == 0);
     for (int i = 0; i < 4; ++i) {

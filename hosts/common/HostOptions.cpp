@@ -71,6 +71,7 @@ void addHostOptions(CommandLine* line, HostKind kind, HostOptions* o) {
                           : "render one frame offscreen to PNG (at --at S, or at the end)");
     line->addValue("--at", "S", "when to take the screenshot", seconds(&o->at));
     line->addFlag("--demo", &o->demo, "run the runtime demo instead of the game");
+    line->addFlag("--no-save", &o->noSave, "play a throwaway game: nothing is saved");
 }
 
 bool checkHostOptions(const HostOptions& o, std::string* error) {

@@ -12,6 +12,7 @@
 //   --screenshot FILE   write the frame at --at seconds as PNG (headless: offscreen; desktop: the window)
 //   --at S              when to take the screenshot (default: at the end of the run)
 //   --demo              run the runtime demo instead of the game
+//   --no-save           play a throwaway game: no save is opened or written
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,7 @@ struct HostOptions {
     std::string screenshot;
     std::optional<double> at;
     bool demo = false;
+    bool noSave = false;
 };
 
 /// Resets *options to the defaults and adds the options above to `line`,

@@ -1,5 +1,6 @@
 #include "HostSetup.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -8,6 +9,7 @@
 #include "base/Random.h"
 #include "layout/PngImageSize.h"
 #include "scene/Director.h"
+#include "store/DataDir.h"
 #include "store/FileReader.h"
 
 namespace sky {
@@ -74,6 +76,16 @@ bool setUpRuntime(const HostOptions& options) {
     // aspect at the design width keeps the fixed-width rule exact.
     director.setDesignSize(Size{1080.f, 1080.f * options.frame.height / options.frame.width});
     return true;
+}
+
+std::string resolveSaveDir(const HostOptions& options) {
+    if (options.noSave) return std::string();
+    std::string dataDir = resolveDataDir(options.dataDir);
+    // The folder that could not be made is still the one the game names to the player.
+    if (dataDir.empty())
+        dataDir = detail::chooseDataDir(options.dataDir, std::getenv("SKYMERGE_DATA_DIR"), std::getenv("XDG_DATA_HOME"),
+                                        std::getenv("HOME"));
+    return dataDir;
 }
 
 std::unique_ptr<Application> makeApplication(bool demo) {

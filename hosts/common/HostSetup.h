@@ -20,6 +20,11 @@ namespace sky {
 /// asset folder to play with; the host then exits with status 1.
 bool setUpRuntime(const HostOptions& options);
 
+/// The save's folder for the options: none with --no-save, else the folder
+/// --data-dir names or the player's (store/DataDir.h), created. When it cannot
+/// be made it is still returned, so the game can name it to the player.
+std::string resolveSaveDir(const HostOptions& options);
+
 /// The asset folder that belongs to this executable: "assets" beside it or up
 /// to two folders above (the build tree), or "../share/skymerge/assets" (an
 /// install); empty when there is none.

@@ -59,6 +59,7 @@ int DesktopHost::run(const HostOptions& options) {
         std::unique_ptr<MixerAudio> audio = MixerAudio::open();
         if (audio) Audio::setCurrent(audio.get());
         DesktopHost host(std::move(dataDir), *window);
+        host.m_noSave = options.noSave;
         Host::setCurrent(&host);
         Director& director = Director::instance();
         renderer.setOverlay([&host, &director](Renderer& r, Size design) {
@@ -73,6 +74,8 @@ int DesktopHost::run(const HostOptions& options) {
         if (lifecycle.launch()) {
             director.setRenderer(&renderer);
             status = host.loop(options, renderer, lifecycle);
+            // A save the game could not open: its screen said why; the run still failed.
+            if (host.exitStatus() != 0) status = host.exitStatus();
         } else {
             std::fprintf(stderr, "skymerge: the application did not start\n");
             status = 1;

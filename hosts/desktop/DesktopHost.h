@@ -40,6 +40,7 @@ public:
     void stopAnimation() override { m_animating = false; }
     void startAnimation() override { m_animating = true; }
     void requestQuit() override { m_quit = true; }
+    bool playsWithoutSave() const override { return m_noSave; }
 
 private:
     DesktopHost(std::string dataDir, SdlWindow& window) : m_dataDir(std::move(dataDir)), m_window(window) {}
@@ -55,6 +56,7 @@ private:
     FrameStats m_stats;
     bool m_animating = true;
     bool m_quit = false;
+    bool m_noSave = false;
     bool m_minimised = false;
     bool m_touching = false;
     Vec2 m_lastTouch;  // design space

@@ -45,7 +45,9 @@ bool saveScreenshot(Offscreen& target, const std::string& file) {
 
 int HeadlessHost::run(const HostOptions& options, RunCompanion* companion) {
     if (!setUpRuntime(options)) return 1;
-    HeadlessHost host(options.dataDir.empty() ? freshDataDir() : resolveDataDir(options.dataDir));
+    // Only a save asked for by name is played on; otherwise a fresh one of this run's own.
+    HeadlessHost host(options.noSave || !options.dataDir.empty() ? resolveSaveDir(options) : freshDataDir());
+    host.m_noSave = options.noSave;
     Director& director = Director::instance();
 
     // Real font metrics even without a window, so texts take the sizes they take on the desktop.
@@ -68,8 +70,12 @@ int HeadlessHost::run(const HostOptions& options, RunCompanion* companion) {
     auto wallStart = std::chrono::steady_clock::now();
     if (lifecycle.launch()) {
         director.setRenderer(&nullRenderer);
+        // A save the game could not open ends the run at once, unless a
+        // picture of the game's message was asked for; there is no game to follow.
+        if (host.exitStatus() != 0) companion = nullptr;
         if (companion) companion->launched();
-        status = host.loop(options, shot.get(), companion);
+        if (host.exitStatus() == 0 || shot) status = host.loop(options, shot.get(), companion);
+        if (host.exitStatus() != 0) status = host.exitStatus();
     } else {
         std::fprintf(stderr, "skymerge-headless: the application did not start\n");
         status = 1;

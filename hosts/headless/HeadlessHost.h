@@ -48,6 +48,7 @@ public:
     void stopAnimation() override { m_animating = false; }
     void startAnimation() override { m_animating = true; }
     void requestQuit() override { m_quit = true; }
+    bool playsWithoutSave() const override { return m_noSave; }
 
 private:
     explicit HeadlessHost(std::string dataDir) : m_dataDir(std::move(dataDir)) {}
@@ -59,6 +60,7 @@ private:
     double m_gameTime = 0.0;
     bool m_animating = true;
     bool m_quit = false;
+    bool m_noSave = false;
 };
 
 }  // namespace sky

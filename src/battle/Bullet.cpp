@@ -147,7 +147,9 @@ void Bullet::update(float dt) {
         recyle();
         return;
     }
-    if (m_body->getVelocity().length() < kSlowFraction * m_info.speed) {
+    // A kind without a speed (missing from the catalogue) is out at once: the
+    // slowing test alone would never catch a bullet that never moved.
+    if (m_info.speed <= 0.f || m_body->getVelocity().length() < kSlowFraction * m_info.speed) {
         ++BattleStats::get().slowedRecycles;
         recyle();
     }

@@ -31,6 +31,7 @@ BulletFac* BulletFac::getInstance() {
 
 void BulletFac::init() {
     m_kinds.clear();
+    m_unknownReported.clear();
     readConfigFile("Bullet.json", m_doc);
     if (!m_doc.IsArray()) return;
     for (const rapidjson::Value& row : m_doc.GetArray()) {
@@ -57,8 +58,13 @@ BulletInfo BulletFac::getBulletInfo(const std::string& id) const {
 
 sky::RefPtr<Bullet> BulletFac::createBullet(const std::string& id, float angle, const BigNum& attack, int level) {
     BulletInfo info = getBulletInfo(id);
-    // An unknown kind still needs a visible size; it leaves play on its first frame.
-    if (info.scale == 0.f) info.scale = kScale;
+    if (info.id.empty()) {
+        // An unknown kind still needs a visible size; it leaves play on its first frame.
+        info.scale = kScale;
+        if (m_unknownReported.insert(id).second)
+            sky::logError("config/Bullet.json has no bullet kind \"" + id +
+                          "\"; bullets of that kind leave play as soon as they are fired");
+    }
     info.angle = angle;
     info.attack = attack;
     info.level = level;

@@ -17,6 +17,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Ref.h"
@@ -42,6 +43,8 @@ public:
     /// A prepared bullet from the pool, visible and in the live list; the caller
     /// adds it to the physics layer if it has no parent, places it and launches
     /// it. Null only when no bullet can be built at all (its layout is missing).
+    /// A kind missing from the catalogue is reported once; its bullets fly at
+    /// speed 0 and leave play on their first frame.
     sky::RefPtr<Bullet> createBullet(const std::string& id, float angle, const BigNum& attack, int level);
     /// Takes the bullet off the live list and back to the pool; null is ignored.
     void recyleBullet(Bullet* bullet);
@@ -66,4 +69,5 @@ private:
     rapidjson::Document m_doc;
     std::unordered_map<std::string, Kind> m_kinds;  // first row of each kind wins
     std::vector<Bullet*> m_live;                    // launch order
+    std::unordered_set<std::string> m_unknownReported;  // kinds asked for but not in the catalogue
 };

@@ -38,6 +38,12 @@ void TurretMgr::addToActiveTowerFoot(Turret* t) {
     reCalculateBattlePower();
     t->addToActiveTowerFoot();
     m_active.push_back(t);
+    // A turret put on the front row while a popup holds the battle (a drop that
+    // outlived the popup's opening, a cancelled sale) waits with the others.
+    if (m_paused)
+        t->pauseTurret();
+    else
+        t->resumeTurret();
     reCalculateBattlePower();
 }
 
@@ -54,6 +60,7 @@ void TurretMgr::addToIdleTowerFoot(Turret* t) {
     t->remFromActiveTowerFoot();
     reCalculateBattlePower();
     t->addToIdleTowerFoot();
+    t->resumeTurret();  // idle turrets never fire; an automatic merge may fly them
     m_idle.push_back(t);
     reCalculateBattlePower();
 }
@@ -88,10 +95,12 @@ void TurretMgr::obstacleIntoBattleArea() {
 }
 
 void TurretMgr::pause() {
+    m_paused = true;
     for (Turret* t : m_active) t->pauseTurret();
 }
 
 void TurretMgr::resume() {
+    m_paused = false;
     for (Turret* t : m_active) t->resumeTurret();
 }
 

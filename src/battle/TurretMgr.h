@@ -46,6 +46,8 @@ public:
     /// The finger left the battle area or was lifted: back to choosing targets.
     void userTouchBattleAreaEnd();
     void obstacleIntoBattleArea();
+    /// Freezes / thaws the battle's turrets: those on the front row now, and
+    /// any put there before resume(). Turrets on idle slots are never held.
     void pause();
     void resume();
     /// At game over, after the obstacles were cleared.
@@ -61,4 +63,5 @@ private:
     std::vector<Turret*> m_active;  // insertion order
     std::vector<Turret*> m_idle;
     BigNum m_battlePower;
+    bool m_paused = false;
 };

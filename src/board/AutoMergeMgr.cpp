@@ -11,7 +11,6 @@
 #include "data/User.h"
 #include "game/GameData.h"
 #include "gift/GiftMgr.h"
-#include "platform/SoundMgr.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 
@@ -81,7 +80,6 @@ void AutoMergeMgr::firstStepRunOver() {
     sky::RefPtr<Turret> merged = TurretMgr::getInstance()->creaTurret(levelOf(hidden) + 1);
     SKY_ASSERT(merged, "the turret catalogue makes every level up to the top");
     target->addItem(merged.get(), true);
-    SoundMgr::playMergePlane();
     GiftMgr::getInstance()->dropNormalGiftByHighGift();  // the merge freed a slot, as a dragged one does
 }
 

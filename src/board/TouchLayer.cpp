@@ -34,6 +34,8 @@ bool TouchLayer::init() {
     aim->setVisible(false);
     addChild(aim, kAimZ);
     m_aim = aim.get();
+    // On the play screen, with nothing in front, the back key asks to leave.
+    setBackAction([] { ViewMgr::getInstance()->addView(LeaveGameView); });
     return true;
 }
 

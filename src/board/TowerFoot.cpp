@@ -14,6 +14,7 @@
 #include "game/GameData.h"
 #include "game/GameMgr.h"
 #include "game/NodeUtils.h"
+#include "platform/SoundMgr.h"
 #include "scene/Action.h"
 #include "scene/Director.h"
 
@@ -109,6 +110,7 @@ void TowerFoot::addGiftItem() {
 void TowerFoot::remItem() {
     if (!m_item) return;
     sky::RefPtr<TowerItemBase> item = m_item;
+    endMergeEffect();
     if (m_autoMerging) {
         // Taken away from outside the merge: its flight must not land later.
         m_autoMerging = false;
@@ -166,6 +168,7 @@ bool TowerFoot::isIncludeTurretItem() const { return m_item && !m_item->isGiftIt
 void TowerFoot::userTouchbegin(sky::Node* dragLayer, sky::Vec2 point) {
     Turret* turret = getTurret();
     if (!turret || !dragLayer) return;
+    endMergeEffect();  // the result of a merge is carried in plain sight
     turret->setScale(PICKUPSCALE);
     if (m_type == TowerFootType::Active) turret->changeState(TurretState::Idle);
     sky::RefPtr<TowerItemBase> keep = m_item;
@@ -209,6 +212,9 @@ void TowerFoot::showMergeAnim(int fromLevel) {
     m_item->setVisible(false);
     setLocalZOrder(TOPLOCALZORDER);  // over the neighbouring slots
     createMergeSprite(fromLevel);
+    // With the effect, not with the merge: after an unlock that is when the
+    // popup has closed.
+    SoundMgr::playMergePlane();
     m_mergeSprites[0]->runAction(sky::Sequence(sky::MoveBy(TURRETACTIONTIME, {-kMergeFlight, 0.f}),
                                                sky::MoveBy(TURRETACTIONTIME, {kMergeFlight, 0.f})));
     m_mergeSprites[1]->runAction(sky::Sequence(sky::MoveBy(TURRETACTIONTIME, {kMergeFlight, 0.f}),
@@ -249,9 +255,30 @@ void TowerFoot::showMergeTurretFrameAnim() {
     burst->setAnchorPoint({0.5f, 0.5f});
     burst->setScale(kMergeFrameScale);
     addChild(burst, kMergeFrameZ);
-    burst->runAction(sky::Sequence(sky::Animate(frames, kMergeFrameDelay),
-                                   sky::CallFunc([] { AutoMergeMgr::getInstance()->actionEnd(); }),
+    sky::Sprite* raw = burst.get();
+    m_mergeBurst = raw;
+    burst->runAction(sky::Sequence(sky::Animate(frames, kMergeFrameDelay), sky::CallFunc([this, raw] {
+                                       if (m_mergeBurst == raw) m_mergeBurst = nullptr;
+                                       AutoMergeMgr::getInstance()->actionEnd();
+                                   }),
                                    sky::RemoveSelf()));
+}
+
+void TowerFoot::endMergeEffect() {
+    const bool playing = m_mergeSprites[0] || m_mergeSprites[1] || m_mergeBurst || m_deferredMerge;
+    if (!playing) return;
+    removeMergeSprites();
+    if (m_mergeBurst) {
+        m_mergeBurst->stopAllActions();
+        m_mergeBurst->removeFromParent();
+        m_mergeBurst = nullptr;
+    }
+    m_deferredMerge = false;
+    m_deferredMergeLevel = 0;
+    if (m_item) m_item->setVisible(true);
+    setLocalZOrder(ORILOCALZORDER);
+    // As the burst's end would have: the next automatic merge may start.
+    AutoMergeMgr::getInstance()->actionEnd();
 }
 
 // ------------------------------------------------------------ automatic merge

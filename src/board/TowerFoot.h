@@ -79,7 +79,10 @@ public:
     void userTouchItemReset();
 
     /// The merge effect: two copies of the `fromLevel` aircraft fly apart and
-    /// back together over the hidden result, then a burst of light.
+    /// back together over the hidden result, with the merge sound, then a burst
+    /// of light. The result may be picked up or taken away meanwhile: the
+    /// effect (or the one still waiting for an unlock) then ends at once and
+    /// the turret shows wherever it goes.
     void showMergeAnim(int fromLevel);
     bool hasDeferredMerge() const { return m_deferredMerge; }
     int getDeferredMergeLevel() const { return m_deferredMergeLevel; }
@@ -104,6 +107,8 @@ private:
     void createMergeSprite(int level);
     void removeMergeSprites();
     void showMergeTurretFrameAnim();
+    /// Ends a playing or waiting merge effect and shows the item.
+    void endMergeEffect();
     void mergeSpritesMet();
     void autoMergeFlightOver();
 
@@ -116,4 +121,5 @@ private:
     int m_deferredMergeLevel = 0;
     bool m_autoMerging = false;
     sky::RefPtr<sky::Sprite> m_mergeSprites[2];  // children while the effect plays
+    sky::Sprite* m_mergeBurst = nullptr;         // child while the burst of light plays
 };

@@ -6,7 +6,6 @@
 #include "battle/TurretMgr.h"
 #include "data/User.h"
 #include "gift/GiftMgr.h"
-#include "platform/SoundMgr.h"
 
 namespace {
 constexpr int kGiftNormal = 0;
@@ -143,7 +142,6 @@ bool TowerFootMgr::towerFootTurretMerge(TowerFoot* a, TowerFoot* b) {
     sky::RefPtr<Turret> merged = TurretMgr::getInstance()->creaTurret(level + 1);
     SKY_ASSERT(merged, "the turret catalogue makes every level up to the top");
     b->addItem(merged.get(), true);
-    SoundMgr::playMergePlane();
     return true;
 }
 

@@ -100,6 +100,7 @@ float BuffMgr::getBuffLeftTime(const std::string& name) const {
 }
 
 void BuffMgr::offLine() {
+    if (!m_savedTimeTaken) return;  // play has not begun: the stored times are still the truth
     std::string speed = "speed:0", merge = "merge:0";
     // Later entries win: an expired buff stays listed before the one that replaced it.
     for (const auto& buff : m_buffs) {
@@ -111,6 +112,7 @@ void BuffMgr::offLine() {
 }
 
 void BuffMgr::onLine() {
+    m_savedTimeTaken = true;
     std::istringstream saved(sky::KeyValueStore::shared().getString(STORAGEKEY, kNoSavedTime));
     std::string piece;
     while (std::getline(saved, piece, ';')) {

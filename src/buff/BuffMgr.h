@@ -45,8 +45,11 @@ public:
     float getBuffLeftTime(const std::string& name) const;
 
     /// Saves the time left of the two long buffs (the application leaves).
+    /// Before the saved times were granted back (a popup before play) it
+    /// writes nothing, so they are kept for the start of play.
     void offLine();
-    /// Grants the saved time back (start, and return from the background).
+    /// Grants the saved time back (start of play, and return from the
+    /// background once play has started).
     void onLine();
     void pause();
     void resume();
@@ -59,4 +62,5 @@ private:
     void start(std::unique_ptr<BuffBase> buff);
 
     std::vector<std::unique_ptr<BuffBase>> m_buffs;  // creation order
+    bool m_savedTimeTaken = false;
 };

@@ -5,9 +5,10 @@
 
 #include "base/Assert.h"
 #include "buff/MergeSpeedLayer.h"
-#include "game/GameData.h"
 #include "event/GameEvent.h"
 #include "event/GameSubject.h"
+#include "game/GameData.h"
+#include "game/LayerLibrary.h"
 #include "game/NodeUtils.h"
 #include "game/ViewMgr.h"
 #include "scene/Sprite.h"
@@ -111,7 +112,7 @@ void BuffTimer::setCell(int index, float fraction) {
 
 void BuffTimer::btnCallBack() {
     ViewMgr* views = ViewMgr::getInstance();
-    if (auto* popup = dynamic_cast<MergeSpeedLayer*>(views->getViewFromCache(MergeSpeedView)))
+    if (MergeSpeedLayer* popup = LayerLibrary::getMergeSpeedLayer())
         popup->setOrigin(getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition());
     views->addView(MergeSpeedView);
     GameSubject::getInstance()->notify(nullptr, m_kind == AUTOMERGE ? GameEvent::OpenAutoMergePage

@@ -2,6 +2,7 @@
 
 #include "buff/BuffMgr.h"
 #include "buff/BuffTimer.h"
+#include "data/TextData.h"
 #include "data/User.h"
 #include "game/GameColors.h"
 #include "game/GameData.h"
@@ -37,15 +38,20 @@ bool MergeSpeedLayer::init() {
         return false;
     sky::Node* root = getCsbNode();
     m_videoBtn = NodeUtils::getButtonFromNode(root, "watchVideoBtn");
+    m_starBtn = NodeUtils::getButtonFromNode(root, "buyStarBtn");
+    m_desText = NodeUtils::getTextFromNode(root, "desText");
+    if (m_desText) m_desOffer = m_desText->getString();
     m_tipBg = NodeUtils::getNodeFromNode(root, "tipBg");
     m_titleText = NodeUtils::getTextFromNode(root, "titleText");
     addBtnListener();
     m_gauge = BuffTimer::replacePlaceholder(root, "batteryNode", BuffTimer::SPEEDUP, kSecondsPerCell);
-    if (m_gauge) {
-        m_gauge->openListener(false);
-        m_gauge->setTextColor(GameColor::DarkBlue);
-    }
+    if (m_gauge) m_gauge->openListener(false);
+    updateLabelColor();
     return true;
+}
+
+void MergeSpeedLayer::updateLabelColor() {
+    if (m_gauge) m_gauge->setTextColor(GameColor::DarkBlue);
 }
 
 void MergeSpeedLayer::addBtnListener() {
@@ -92,11 +98,13 @@ void MergeSpeedLayer::onNotify(void*, int id, void* data) {
             if (m_mode != SPEEDUPMODE) break;
             if (m_gauge) m_gauge->showTime(*static_cast<float*>(data));
             SoundMgr::playSpeedUpAddTime();
+            showFull();
             break;
         case GameEvent::AutoMergeTimeChanged:
             if (m_mode != AUTOMERGEMODE) break;
             if (m_gauge) m_gauge->showTime(*static_cast<float*>(data));
             SoundMgr::playAutoMergetAddTime();
+            showFull();
             break;
         case GameEvent::FullPageOpened: setVisible(false); break;
         case GameEvent::FullPageClosed: setVisible(true); break;
@@ -107,10 +115,24 @@ void MergeSpeedLayer::onNotify(void*, int id, void* data) {
 void MergeSpeedLayer::showPage(int mode) {
     m_mode = mode;
     if (m_titleText) m_titleText->setString(mode == SPEEDUPMODE ? "Speed x2" : "Auto Merge");
+    showFull();
     if (!m_gauge) return;
     m_gauge->updateFlag(icon(mode));
     m_gauge->timerUpdate(0, 0);
     m_gauge->showTime(BuffMgr::getIntance()->getBuffLeftTime(buffName()));
+}
+
+// Less than a second short of the cap counts as full: a purchase would add
+// almost nothing for its whole price.
+bool MergeSpeedLayer::isBuffFull() const {
+    return BuffMgr::getIntance()->getBuffLeftTime(buffName()) + 1.f > BuffBase::MAXTIME;
+}
+
+void MergeSpeedLayer::showFull() {
+    const bool full = isBuffFull();
+    if (m_starBtn) m_starBtn->setEnabled(!full);
+    if (m_videoBtn) m_videoBtn->setEnabled(!full);
+    if (m_desText) m_desText->setString(full ? TextData::getInstance()->getBuffFullText() : m_desOffer);
 }
 
 void MergeSpeedLayer::closeBtnCallBack() {
@@ -118,6 +140,7 @@ void MergeSpeedLayer::closeBtnCallBack() {
 }
 
 void MergeSpeedLayer::buyByStarBtnCallBack() {
+    if (isBuffFull()) return;  // nothing would be added for the stars
     GameMgr* game = GameMgr::getInstance();
     if (game->getUser()->getStarCount() < STARPRICE) {
         // The star store announces itself (10000) as it opens, which hides this popup.
@@ -130,6 +153,7 @@ void MergeSpeedLayer::buyByStarBtnCallBack() {
 }
 
 void MergeSpeedLayer::watchVideoBtnCallBack() {
+    if (isBuffFull()) return;
     if (ADMgr::getInstance()->playAD(ADSource::MergeSpeed))
         BIEvent::adShow(kAdType, adTrigger());
     else

@@ -3,7 +3,9 @@
 // tapped HUD gauge and shrinks back into it; its own gauge shows the time
 // left. The page is chosen by the event sent right after the view opens
 // (7530 speed-up, 7520 auto-merge). While it is open the game is paused, so
-// bought time starts counting when it closes.
+// bought time starts counting when it closes. At the cap (20 minutes) both
+// buttons are disabled and refuse before anything is charged, and the
+// description says the buff is full.
 //
 // Ownership: ViewMgr keeps the layer for the whole run; the layer owns its layout.
 //
@@ -43,14 +45,19 @@ public:
     /// "speedUpBuff" on the speed-up page, "autoMergeBuff" on the other.
     std::string buffName() const;
     BuffTimer* getGauge() const { return m_gauge; }
+    /// The buff of the page holds its full time: nothing more is sold.
+    bool isBuffFull() const;
 
     const char* typeName() const override { return "MergeSpeedLayer"; }
 
 private:
     void addBtnListener();
+    void updateLabelColor();
     void addObserver();
     void remObserver();
     void showPage(int mode);
+    /// Enables or disables the buttons and sets the description by isBuffFull.
+    void showFull();
     void closeBtnCallBack();
     void buyByStarBtnCallBack();
     void watchVideoBtnCallBack();
@@ -63,7 +70,10 @@ private:
     int m_mode = SPEEDUPMODE;
     BuffTimer* m_gauge = nullptr;  // all in the layout tree
     sky::Button* m_videoBtn = nullptr;
+    sky::Button* m_starBtn = nullptr;
+    sky::Text* m_desText = nullptr;
     sky::Node* m_tipBg = nullptr;
     sky::Text* m_titleText = nullptr;
     sky::Vec2 m_origin;
+    std::string m_desOffer;  // the layout's description, shown while time can be bought
 };

@@ -5,9 +5,6 @@
 
 namespace {
 
-const char* const kKeys[] = {"level", "shopStrengthTitle", "shopDiscountTitle", "shopStrengthContent",
-                             "shopDiscountContent"};
-
 const rapidjson::Value* findText(const rapidjson::Document& doc, const char* key) {
     if (!doc.IsObject()) return nullptr;
     auto entry = doc.FindMember(key);
@@ -18,6 +15,14 @@ const rapidjson::Value* findText(const rapidjson::Document& doc, const char* key
 }
 
 }  // namespace
+
+const std::vector<const char*>& TextData::keys() {
+    static const std::vector<const char*> kKeys = {
+        "level",      "shopStrengthTitle", "shopDiscountTitle", "shopStrengthContent", "shopDiscountContent",
+        "leaveTitle", "leaveQuestion",     "leaveBtn",          "stayBtn",             "moneyBoxEmpty",
+        "purchaseDone", "buffFull"};
+    return kKeys;
+}
 
 TextData* TextData::getInstance() {
     static TextData* const instance = new TextData();
@@ -34,7 +39,7 @@ void TextData::initFromText(const std::string& jsonText) {
 
 void TextData::checkKeys(const std::string& what) const {
     std::string missing;
-    for (const char* key : kKeys)
+    for (const char* key : keys())
         if (!findText(m_doc, key)) missing += std::string(missing.empty() ? "" : ", ") + key;
     if (!missing.empty()) sky::logError(what + ": no string \"text\" for " + missing + "; shown empty");
 }

@@ -9,6 +9,7 @@
 #include <rapidjson/document.h>
 
 #include <string>
+#include <vector>
 
 class TextData {
 public:
@@ -30,9 +31,24 @@ public:
     std::string getShopDiscountTitleText() const { return getText("shopDiscountTitle"); }
     std::string getShopStrengthConentText() const { return getText("shopStrengthContent"); }
     std::string getShopDiscountConentText() const { return getText("shopDiscountContent"); }
+    /// The leave popup: its title, question and two buttons.
+    std::string getLeaveTitleText() const { return getText("leaveTitle"); }
+    std::string getLeaveQuestionText() const { return getText("leaveQuestion"); }
+    std::string getLeaveBtnText() const { return getText("leaveBtn"); }
+    std::string getStayBtnText() const { return getText("stayBtn"); }
+    /// The money box popup's line while the box is empty: how it fills.
+    std::string getMoneyBoxEmptyText() const { return getText("moneyBoxEmpty"); }
+    /// A completed star purchase's notice, followed by the stars received.
+    std::string getPurchaseDoneText() const { return getText("purchaseDone"); }
+    /// The buff popup says it when the buff holds its full time and sells no more.
+    std::string getBuffFullText() const { return getText("buffFull"); }
+
+    /// Every key the game reads; loading reports the ones the file lacks.
+    static const std::vector<const char*>& keys();
+    /// The text of `key` (one of keys()); empty when the file has none.
+    std::string getText(const char* key) const;
 
 private:
-    std::string getText(const char* key) const;
     void checkKeys(const std::string& what) const;
 
     rapidjson::Document m_doc;

@@ -1,5 +1,7 @@
 #include "data/User.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "base/Assert.h"
@@ -54,34 +56,70 @@ std::vector<int> readTurrets(const std::string& text) {
         std::string problem = "saved turrets \"" + text + "\":";
         if (pieces.size() != turrets.size())
             problem += " " + std::to_string(pieces.size()) + " entries for " + std::to_string(User::SLOTS) +
-                       " slots (" + (pieces.size() < turrets.size() ? "padded with empty slots" : "cut") +
-                       ")";
+                       " slots (" + (pieces.size() < turrets.size() ? "padded with empty slots" : "cut") + ")";
         if (!unreadable.empty()) problem += " entries " + unreadable + " are not levels (read as empty)";
         sky::logError(problem);
     }
     return turrets;
 }
 
-void send(void* sender, int id) {
-    GameSubject::getInstance()->notify(sender, id, nullptr);
+void send(void* sender, int id) { GameSubject::getInstance()->notify(sender, id, nullptr); }
+
+// A saved integer outside its range reads as the nearest end, reported once.
+int checkedRange(const char* key, int value, int low, int high, const std::string& why = std::string()) {
+    const int sound = std::clamp(value, low, high);
+    if (sound != value)
+        sky::logError(std::string("saved ") + key + " " + std::to_string(value) + " is outside " +
+                      std::to_string(low) + " to " + std::to_string(high) + why + "; it reads as " +
+                      std::to_string(sound));
+    return sound;
+}
+
+// Stars beyond 64 bits read as the largest count (string2long saturates).
+int64_t checkedStars(const std::string& text) {
+    const long long stars = Ko::StringUtils::string2long(text);
+    if (stars == LLONG_MAX && text.substr(std::min(text.find_first_not_of('0'), text.size())) != "9223372036854775807")
+        sky::logError(std::string("saved ") + kStar + " " + sky::quoteForLog(text, 30) +
+                      " is more than a count can hold; it reads as the largest count");
+    return stars;
+}
+
+// A number text too long for its type reads as the largest value it can hold.
+std::string checkedLength(const char* key, const std::string& text, size_t maxDigits) {
+    const size_t first = text.find_first_not_of('0');
+    const size_t digits = first == std::string::npos ? 0 : text.size() - first;
+    if (digits > maxDigits)
+        sky::logError(std::string("saved ") + key + " has " + std::to_string(digits) +
+                      " digits, more than it can hold; it reads as the largest amount");
+    return text;
 }
 
 }  // namespace
 
-void User::init() {
-    init(sky::KeyValueStore::shared(), *DefaultMgr::getInstance());
-}
+void User::init() { init(sky::KeyValueStore::shared(), *DefaultMgr::getInstance()); }
 
 void User::init(sky::KeyValueStore& store, const DefaultMgr& defaults) {
     m_store = &store;
-    m_unLockTowerTopLevel = store.getInt(kUnlock, defaults.getUnLockTower());
-    m_level = store.getInt(kLevel, defaults.getLevelDefault());
-    m_curExepressValue = store.getInt(kExp, defaults.getExp());
-    m_coin = BigNum(checkedNumber(kCoin, store.getString(kCoin, defaults.getCoinDefault())));
-    m_star =
-        Ko::StringUtils::string2long(checkedNumber(kStar, store.getString(kStar, defaults.getStarDefault())));
-    m_saveMoney = BigNum(checkedNumber(kSaveMoney, store.getString(kSaveMoney, defaults.getMoneyBox())));
     m_turrets = readTurrets(store.getString(kTurrets, defaults.getTower()));
+    // Every turret on the board was reached once, so the top is at least the highest of them.
+    const int highest = std::max(1, *std::max_element(m_turrets.begin(), m_turrets.end()));
+    m_unLockTowerTopLevel = checkedRange(kUnlock, store.getInt(kUnlock, defaults.getUnLockTower()), highest,
+                                         MAX_TURRET_LEVEL, highest > 1 ? " (a level " + std::to_string(highest) +
+                                                                             " turret is on the board)"
+                                                                       : std::string());
+    m_level = checkedRange(kLevel, store.getInt(kLevel, defaults.getLevelDefault()), 1, MAX_LEVEL);
+    m_curExepressValue = checkedRange(kExp, store.getInt(kExp, defaults.getExp()), 0, INT_MAX);
+    const size_t bigDigits = static_cast<size_t>(BigNum::CAPACITY) * 4;
+    m_coin = BigNum(checkedLength(kCoin, checkedNumber(kCoin, store.getString(kCoin, defaults.getCoinDefault())),
+                                  bigDigits));
+    m_star = checkedStars(checkedNumber(kStar, store.getString(kStar, defaults.getStarDefault())));
+    m_saveMoney = BigNum(checkedLength(
+        kSaveMoney, checkedNumber(kSaveMoney, store.getString(kSaveMoney, defaults.getMoneyBox())), bigDigits));
+}
+
+void User::limitCurExepressValue(int threshold) {
+    if (threshold <= 0 || m_curExepressValue <= threshold) return;
+    m_curExepressValue = checkedRange(kExp, m_curExepressValue, 0, threshold, " (the level's threshold)");
 }
 
 void User::setLevel(int level) {
@@ -106,8 +144,7 @@ void User::setUnLockTowerTopLevel(int level) {
 
 void User::setTurret(int index, int level) {
     SKY_ASSERT(m_store, "User::init must run before the record changes");
-    SKY_ASSERT(index >= 0 && index < static_cast<int>(m_turrets.size()),
-               "turret slot index outside the board");
+    SKY_ASSERT(index >= 0 && index < static_cast<int>(m_turrets.size()), "turret slot index outside the board");
     m_turrets[index] = level;
     m_store->setString(kTurrets, Ko::StringUtils::intAry2string(m_turrets));
 }

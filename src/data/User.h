@@ -10,8 +10,12 @@
 //
 // Damaged saves: a turret list of another length is padded with empty slots or
 // cut to SLOTS, an entry that is not a level 0 to MAX_TURRET_LEVEL reads as an
-// empty slot, and a number text with other characters than digits reads as 0;
-// each is reported once per load. Nothing is written back until a setter runs.
+// empty slot, and a number text with other characters than digits reads as 0.
+// A level outside 1 to MAX_LEVEL, a negative experience, and a top level
+// outside 1 to MAX_TURRET_LEVEL or below the highest turret on the board read
+// as the nearest sound value; a star text beyond 64 bits, or a coin text beyond
+// BigNum's capacity, as the largest amount. Each is reported once per load.
+// Nothing is written back until a setter runs.
 //
 // Thread rule: game thread only.
 #pragma once
@@ -32,6 +36,7 @@ class User {
 public:
     static constexpr int SLOTS = 15;             ///< board slots, front row first
     static constexpr int MAX_TURRET_LEVEL = 50;
+    static constexpr int MAX_LEVEL = 50;  ///< player levels run from 1
 
     /// Empty: coins 0, no turrets; init() fills every field.
     User() = default;
@@ -51,6 +56,10 @@ public:
     const BigNum& getCoin() const { return m_coin; }
     const BigNum& getSaveMoney() const { return m_saveMoney; }
     int64_t getStarCount() const { return m_star; }
+
+    /// At start, once the level's threshold is known: a saved experience above
+    /// it reads as the threshold (reported); nothing is written.
+    void limitCurExepressValue(int threshold);
 
     void setLevel(int level);                        ///< then LevelChanged
     void setCurExepressValue(int exp);               ///< then ExpChanged

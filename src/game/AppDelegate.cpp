@@ -1,10 +1,13 @@
 #include "game/AppDelegate.h"
 
 #include "audio/Audio.h"
+#include "base/Log.h"
 #include "game/DesignResolution.h"
 #include "game/GameData.h"
 #include "game/GameMgr.h"
 #include "game/GameScene.h"
+#include "game/SaveProblemScene.h"
+#include "game/SaveWatch.h"
 #include "platform/BIEvent.h"
 #include "scene/Director.h"
 #include "store/KeyValueStore.h"
@@ -42,20 +45,39 @@ bool AppDelegate::applicationDidFinishLaunching() {
     adaptToFrame(director);
 
     sky::KeyValueStore& store = sky::KeyValueStore::shared();
-    if (!store.isOpen() && host && !host->dataDir().empty()) {
-        store.open(host->dataDir());  // a refusal is logged; the game then runs without keeping progress
+    if (!store.isOpen() && host && host->playsWithoutSave()) {
+        sky::logInfo("playing without a save, as asked: nothing of this game is kept");
+    } else if (!store.isOpen() && host) {
+        sky::StoreOpenResult opened;
+        if (host->dataDir().empty()) {
+            opened.status = sky::StoreStatus::Unusable;  // the host has said why
+        } else {
+            opened = store.open(host->dataDir());
+        }
         m_openedStore = store.isOpen();
+        if (!opened.ok()) {
+            // Never a game that looks normal but keeps nothing: the player is told and the run fails.
+            m_saveProblem = saveProblemText(opened, host->dataDir());
+            sky::logError(m_saveProblem + "; close the window to quit");
+            host->setExitStatus(1);
+            m_touches.install(director);
+            director.runScene(createSaveProblemScene(m_saveProblem));
+            return true;
+        }
     }
     m_touches.install(director);
 
     GameMgr::getInstance()->init();
-    director.runScene(GameScene::createScene());
+    sky::RefPtr<GameScene> scene = GameScene::createScene();
+    if (store.isOpen()) SaveWatch::start(scene.get());
+    director.runScene(scene);
     BIEvent::gameStart();
     return true;
 }
 
 void AppDelegate::applicationDidEnterBackground() {
     if (sky::Host* host = sky::Host::current()) host->stopAnimation();
+    if (!m_saveProblem.empty()) return;  // no game runs
     sky::Audio::current().pauseAll();
     BIEvent::gameBackGround();
     GameMgr::getInstance()->offLine();
@@ -64,6 +86,7 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
     if (sky::Host* host = sky::Host::current()) host->startAnimation();
+    if (!m_saveProblem.empty()) return;
     sky::Audio::current().resumeAll();
     sky::Director::instance().resume();
     BIEvent::gameFrontGround();

@@ -3,10 +3,16 @@
 // registered application factory.
 //
 // The save: when the host has not opened the shared store yet, the game opens
-// it in the host's data folder at launch and closes it when it terminates.
+// it in the host's data folder at launch and closes it when it terminates. A
+// save that cannot be opened (held by another game, an unwritable folder, a
+// newer format) is never played around: the game shows why instead
+// (SaveProblemScene.h) and sets a failing exit status. Only a host that plays
+// without a save on purpose (--no-save) gets a game that keeps nothing.
 //
 // Thread rule: game thread only.
 #pragma once
+
+#include <string>
 
 #include "scene/Application.h"
 #include "ui/TouchDispatcher.h"
@@ -27,4 +33,5 @@ public:
 private:
     sky::TouchDispatcher m_touches;
     bool m_openedStore = false;
+    std::string m_saveProblem;  // what the player was shown instead of the game; empty when it runs
 };

@@ -1,5 +1,7 @@
 #include "game/GameMgr.h"
 
+#include <cstdint>
+
 #include "base/Assert.h"
 #include "battle/BulletFac.h"
 #include "battle/BulletPool.h"
@@ -29,11 +31,14 @@
 #include "progress/ShopMgr.h"
 #include "reward/MoneyBoxMgr.h"
 #include "reward/OffLIneRewarMgr.h"
+#include "reward/OffLineRewardLayer.h"
 #include "scene/Action.h"
 #include "scene/Director.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 #include "signin/DaySignInMgr.h"
+#include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 GameMgr* GameMgr::getInstance() {
     static GameMgr* const instance = new GameMgr();
@@ -70,6 +75,7 @@ void GameMgr::start() {
     ViewMgr* views = ViewMgr::getInstance();
     for (int id : {GameBgView, HudView, PhysicsView, TouchView}) views->addView(id);
     backingOut();
+    GiftMgr::getInstance()->restoreBoxes();
     // Without its popup (layout missing, reported) the reward cannot hold the start back.
     if (views->getViewFromCache(OffLineRewardView) &&
         OffLIneRewarMgr::getInstance()->onLine(OffLineRewardSource::Launch)) {
@@ -98,6 +104,7 @@ void GameMgr::backingOut() {
         sky::RefPtr<Turret> turret = TurretMgr::getInstance()->creaTurret(saved[i]);
         if (turret) slots[i]->addItem(turret.get(), false);
     }
+    ShopMgr::getInstance()->placeOwedTurret();
 }
 
 void GameMgr::gameStart() {
@@ -141,19 +148,26 @@ void GameMgr::offLine() {
     BuffMgr::getIntance()->offLine();
 }
 
+// Before play the saved buff times wait for gameStart, which grants them once.
 void GameMgr::onLine() {
     openForegroundOfflineReward();
-    BuffMgr::getIntance()->onLine();
+    if (GameData::getInstance()->gameState != NotStarted) BuffMgr::getIntance()->onLine();
 }
 
-// A popup still open from an earlier return keeps its offer; a second copy would stack.
+// A popup still open keeps its offer, which grows by the new absence; a
+// second copy would stack.
 void GameMgr::openForegroundOfflineReward() {
     ViewMgr* views = ViewMgr::getInstance();
-    if (!views->getViewFromCache(OffLineRewardView)) return;
-    for (const auto& view : views->getViewStack())
-        if (view->getTag() == OffLineRewardView) return;
-    if (OffLIneRewarMgr::getInstance()->onLine(OffLineRewardSource::Foreground))
-        views->addView(OffLineRewardView);
+    auto* popup = dynamic_cast<OffLineRewardLayer*>(views->getViewFromCache(OffLineRewardView));
+    if (!popup) return;
+    OffLIneRewarMgr* offline = OffLIneRewarMgr::getInstance();
+    for (const auto& view : views->getViewStack()) {
+        if (view->getTag() != OffLineRewardView) continue;
+        if (offline->isRewardPending() && offline->onLine(OffLineRewardSource::Foreground))
+            popup->updateReward();
+        return;
+    }
+    if (offline->onLine(OffLineRewardSource::Foreground)) views->addView(OffLineRewardView);
 }
 
 void GameMgr::makeNewTurret(int level) {
@@ -195,7 +209,11 @@ void GameMgr::deductCoin(const BigNum& x) {
     m_user->setCoin(rest > 0 ? rest : BigNum(0));
 }
 
-void GameMgr::addStar(int n) { m_user->setStarCount(m_user->getStarCount() + n); }
+// Saturates: a count already at the top of 64 bits stays there.
+void GameMgr::addStar(int n) {
+    const int64_t star = m_user->getStarCount();
+    m_user->setStarCount(n > 0 && star > INT64_MAX - n ? INT64_MAX : star + n);
+}
 
 void GameMgr::deductStar(int n) {
     const int64_t rest = m_user->getStarCount() - n;
@@ -227,6 +245,7 @@ void GameMgr::settleSignInReward() {
 }
 
 void GameMgr::settleObstacleReward(const ObstacleInfo& info) {
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // experience, coins and star of one kill
     LevelMgr::getInstance()->addExp(info.exp);
     addCoin(calculateCoin(info.rewardCoin));
     if (info.isStar) addStar(1);

@@ -190,23 +190,45 @@ void HudLayer::addBtnListener() {
             [](sky::Widget*) { ShopMgr::getInstance()->userBuyTurret(ShopMgr::getInstance()->getBestLevel()); });
     const struct {
         const char* button;
-        int view;
-    } opens[] = {{"gradeBtn", LevelUpgradeTipView},
-                 {"progressBtn", LevelUpgradeTipView},
-                 {"moneyBoxBtn", MoneyBoxView},
-                 {"setBtn", SetView},
-                 {"plusBtn", StarBuyView},
-                 {"storeBtn", ShopView},
-                 {"debugBtn", DebugView}};
-    for (const auto& open : opens) {
-        sky::Button* button = NodeUtils::getButtonFromNode(getCsbNode(), open.button);
+        void (HudLayer::*callBack)();
+    } buttons[] = {
+        {"gradeBtn", &HudLayer::upgradeBtnCallBack},     {"progressBtn", &HudLayer::progressBtnCallBack},
+        {"moneyBoxBtn", &HudLayer::moneyBoxBtnCallBack}, {"setBtn", &HudLayer::setBtnCallBack},
+        {"plusBtn", &HudLayer::starPlusBtnCallBack},     {"storeBtn", &HudLayer::storeBtnCallBack},
+        {"debugBtn", &HudLayer::debugBtnCallBack}};
+    for (const auto& entry : buttons) {
+        sky::Button* button = NodeUtils::getButtonFromNode(getCsbNode(), entry.button);
         if (!button) continue;
-        const int view = open.view;
-        button->setClickListener([view](sky::Widget*) {
-            SoundMgr::playBtnClick();
-            ViewMgr::getInstance()->addView(view);
-        });
+        const auto callBack = entry.callBack;
+        button->setClickListener([this, callBack](sky::Widget*) { (this->*callBack)(); });
     }
+}
+
+void HudLayer::openViewWithClick(int view) {
+    SoundMgr::playBtnClick();
+    ViewMgr::getInstance()->addView(view);
+}
+
+void HudLayer::upgradeBtnCallBack() {
+    openViewWithClick(LevelUpgradeTipView);
+}
+void HudLayer::progressBtnCallBack() {
+    openViewWithClick(LevelUpgradeTipView);
+}
+void HudLayer::moneyBoxBtnCallBack() {
+    openViewWithClick(MoneyBoxView);
+}
+void HudLayer::setBtnCallBack() {
+    openViewWithClick(SetView);
+}
+void HudLayer::starPlusBtnCallBack() {
+    openViewWithClick(StarBuyView);
+}
+void HudLayer::storeBtnCallBack() {
+    openViewWithClick(ShopView);
+}
+void HudLayer::debugBtnCallBack() {
+    openViewWithClick(DebugView);
 }
 
 // ------------------------------------------------------------------- events
@@ -261,7 +283,9 @@ void HudLayer::onNotify(void*, int id, void* data) {
         case GameEvent::ExpChanged: updateExp(); break;
         case GameEvent::ShopTurretContentChanged: updateShorcutPurchase(); break;
         case GameEvent::TurretPurchased: placeBoughtTurret(); break;
-        case GameEvent::LevelChanged: showLevelChangeAnim(); break;
+        case GameEvent::LevelChanged:
+            showUpgradeAnim();
+            break;
         case GameEvent::StarChanged: updateStar(); break;
         default: break;
     }
@@ -389,7 +413,7 @@ void HudLayer::checkWarningLine() {
 }
 
 void HudLayer::warningLineCheckCallBack() {
-    const float lineY = m_lines[1] ? worldPositionOf(m_lines[1]).y : 0.f;
+    const float lineY = getPhysicsLinePos(1).y;
     for (const Obstacle* obstacle : ObstacleMgr::getIntance()->getBattleObstacles())
         if (worldPositionOf(obstacle).y < lineY + obstacle->getObstacleHeight()) return;  // still in danger
     showWarningAnim(false);
@@ -435,7 +459,7 @@ void HudLayer::addObstacleDeadAnim(sky::Vec2 point, int imageIndex) {
                                     sky::RemoveSelf()));
 }
 
-void HudLayer::showLevelChangeAnim() {
+void HudLayer::showUpgradeAnim() {
     if (!m_animLayout || !m_levelBadge) {
         updateLevel();
         return;
@@ -461,6 +485,11 @@ void HudLayer::showLevelChangeAnim() {
 // ----------------------------------------------------------------- geometry
 
 const sky::Node* HudLayer::getPhysicsLine(int which) const { return m_lines[which == 0 ? 0 : which == 1 ? 1 : 2]; }
+
+sky::Vec2 HudLayer::getPhysicsLinePos(int which) const {
+    const sky::Node* marker = getPhysicsLine(which);
+    return marker ? worldPositionOf(marker) : sky::Vec2{};
+}
 
 sky::Button* HudLayer::getUFO() const {
     const sky::Node* ufo = getChildByName("ufo");

@@ -50,8 +50,11 @@ public:
     void exit() override;
     void onNotify(void* sender, int id, void* data) override;
 
-    /// The marker of the top line (0), the warning line (1) or the bottom line
-    /// (any other value); the battle puts its lines where these are.
+    /// Where the top line (0), the warning line (1) or the bottom line (any
+    /// other value) is drawn, in world space (pixels); the origin when the
+    /// layout lacks the marker (reported when it loaded).
+    sky::Vec2 getPhysicsLinePos(int which) const;
+    /// The marker node of that line, or null; the battle places its lines on them.
     const sky::Node* getPhysicsLine(int which) const;
     /// The battle field for touches.
     sky::Layout* getBattleTouchArea() const { return m_battleTouchArea; }
@@ -70,6 +73,15 @@ private:
     void initLevelModel();
     void addTowerFoot();
     void addBtnListener();
+    // The buttons that open a view, each with the click sound.
+    void upgradeBtnCallBack();
+    void progressBtnCallBack();
+    void moneyBoxBtnCallBack();
+    void setBtnCallBack();
+    void starPlusBtnCallBack();
+    void storeBtnCallBack();
+    void debugBtnCallBack();
+    void openViewWithClick(int view);
     void addObserver();
     void remObserver();
 
@@ -93,7 +105,7 @@ private:
     void addObstacleDeadCoinAnim(sky::Vec2 point, bool toCoinCounter);
     void addCollideStar(sky::Vec2 point);
     void addObstacleDeadAnim(sky::Vec2 point, int imageIndex);
-    void showLevelChangeAnim();
+    void showUpgradeAnim();
 
     sky::Node* find(const std::string& name) const;
 

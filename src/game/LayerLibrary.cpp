@@ -6,6 +6,7 @@
 #include "board/TouchLayer.h"
 #include "game/GameBgLayer.h"
 #include "game/HudLayer.h"
+#include "game/LeaveGameLayer.h"
 #include "gift/HighGiftOpenLayer.h"
 #include "gift/UFORewardLayer.h"
 #include "platform/DebugLayer.h"
@@ -24,7 +25,8 @@
 // GameBgLayer, HudLayer, PhysicsLayer, TouchLayer, OffLineRewardLayer,
 // SignInLayer, SetLayer, CellTurretLayer, HighGiftOpenLayer, MoneyBoxLayer,
 // TurretUpgradeLayer, LevelUpgradeTipLayer, LevelUpgradeLayer, ShopLayer,
-// StarBuyLayer, UFORewardLayer, MergeSpeedLayer, DebugLayer, CoinBuyUpgradeLayer.
+// StarBuyLayer, UFORewardLayer, MergeSpeedLayer, DebugLayer, CoinBuyUpgradeLayer;
+// then the leave popup of the back key.
 void LayerLibrary::init() {
     addLayer<GameBgLayer>();
     // The battle takes its lines from the HUD, and the touch layer its board and
@@ -49,6 +51,7 @@ void LayerLibrary::init() {
     addLayer<MergeSpeedLayer>();
     addLayer<DebugLayer>();
     addLayer<CoinBuyUpgradeLayer>();
+    addLayer<LeaveGameLayer>();
 }
 
 PhysicsLayer* LayerLibrary::getPhysicsLayer() {
@@ -57,4 +60,8 @@ PhysicsLayer* LayerLibrary::getPhysicsLayer() {
 
 HudLayer* LayerLibrary::getHudLayer() {
     return dynamic_cast<HudLayer*>(ViewMgr::getInstance()->getViewFromCache(HudView));
+}
+
+MergeSpeedLayer* LayerLibrary::getMergeSpeedLayer() {
+    return dynamic_cast<MergeSpeedLayer*>(ViewMgr::getInstance()->getViewFromCache(MergeSpeedView));
 }

@@ -9,6 +9,7 @@
 #include "game/ViewMgr.h"
 
 class HudLayer;
+class MergeSpeedLayer;
 class PhysicsLayer;
 
 class LayerLibrary {
@@ -23,6 +24,8 @@ public:
     static PhysicsLayer* getPhysicsLayer();
     /// The cached HUD (view 110), or null.
     static HudLayer* getHudLayer();
+    /// The cached speed-up and auto-merge popup (view 155), or null.
+    static MergeSpeedLayer* getMergeSpeedLayer();
 
     /// Creates a T, runs its init() and registers it. A layer whose init fails,
     /// or whose id is taken already, is dropped. Returns the registered layer or

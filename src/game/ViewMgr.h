@@ -38,6 +38,7 @@ enum ViewId : int {
     ShopView = 170,
     StarBuyView = 175,
     UFORewardView = 180,
+    LeaveGameView = 185,  ///< the leave popup of the back key, beside the game's own table
     DebugView = 190,
     CoinBuyUpgradeView = 195,
 };

@@ -106,6 +106,7 @@ void GiftBox::enterOpen() {
     stopWobble();
     if (m_level == GiftLevel::High) {
         TowerFootMgr::getInstance()->remGiftItem(this);
+        GiftMgr::getInstance()->saveBoxes();  // kept as a red box behind its popup
         ViewMgr* views = ViewMgr::getInstance();
         if (views->getViewFromCache(HighGiftOpenView))
             views->addView(HighGiftOpenView);
@@ -125,6 +126,7 @@ void GiftBox::openIntoTurret() {
         slot->addItem(turret.get(), false);
         turret->runAction(sky::Sequence(sky::ScaleTo(kPopTime, kPopScale), sky::ScaleTo(kPopTime, 1.f)));
     }
+    GiftMgr::getInstance()->saveBoxes();
     GiftMgr::getInstance()->startBoxGiftTimer();
     BIEvent::getNormalBoxGift(level);
 }

@@ -1,6 +1,10 @@
-// Sections: set-up · the tick · boxes · the high gift · the UFO
+// Sections: set-up · the tick · boxes · the save · the high gift · the UFO
 #include "gift/GiftMgr.h"
 
+#include <string>
+#include <vector>
+
+#include "base/Log.h"
 #include "board/TowerFootMgr.h"
 #include "buff/BuffMgr.h"
 #include "data/User.h"
@@ -11,10 +15,13 @@
 #include "game/MathUtils.h"
 #include "game/NodeUtils.h"
 #include "gift/GiftBox.h"
+#include "gift/GiftSave.h"
 #include "gift/GiftUFO.h"
 #include "platform/BIEvent.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 namespace {
 // Analytics codes.
@@ -129,19 +136,76 @@ void GiftMgr::dropBoxGift() {
 
 bool GiftMgr::placeBox(GiftLevel level) {
     // Only an empty slot: a box must never take the place of a turret.
-    TowerFoot* slot = TowerFootMgr::getInstance()->getEmptyTowerFoot();
+    return placeBoxIn(TowerFootMgr::getInstance()->getEmptyTowerFoot(), level);
+}
+
+bool GiftMgr::placeBoxIn(TowerFoot* slot, GiftLevel level) {
     if (!slot) return false;
     sky::RefPtr<GiftBox> box = GiftBox::create(level);
     if (!box) return false;
     slot->addItem(box.get(), false);
     if (battlePaused()) box->pause();  // lands when the battle goes on
+    saveBoxes();
     return true;
 }
 
 bool GiftMgr::dropNormalGiftByHighGift() {
     if (m_pendingNormal <= 0 || !placeBox(GiftLevel::Normal)) return false;
     --m_pendingNormal;
+    saveBoxes();
     return true;
+}
+
+// ---------------------------------------------------------------- the save
+
+void GiftMgr::saveBoxes() const {
+    GiftSave::Boxes saved;
+    int redOnBoard = 0;
+    const std::vector<TowerFoot*>& slots = TowerFootMgr::getInstance()->getAllTowerFoot();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const TowerItemBase* item = slots[i]->getItem();
+        if (!item || !item->isGiftItem()) continue;
+        const auto level = static_cast<GiftLevel>(item->getGiftLevel());
+        redOnBoard += level == GiftLevel::High;
+        saved.boxes.push_back({static_cast<int>(i), level});
+    }
+    // Red boxes counted out but not on the board wait behind their open popup.
+    for (int i = redOnBoard; i < m_highGiftsOut; ++i) saved.boxes.push_back({-1, GiftLevel::High});
+    saved.owed = m_pendingNormal;
+    sky::KeyValueStore::shared().setString(STOREKEY, GiftSave::write(saved));
+}
+
+void GiftMgr::restoreBoxes() {
+    const std::string text = sky::KeyValueStore::shared().getString(STOREKEY);
+    if (text.empty()) return;  // an older save, or nothing kept: no boxes
+    const std::vector<TowerFoot*>& slots = TowerFootMgr::getInstance()->getAllTowerFoot();
+    if (slots.empty()) return;  // no board (its layout is missing, reported): keep the save as it is
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // each placed box saves: one write in the end
+    int damaged = 0;
+    const GiftSave::Boxes saved = GiftSave::read(text, static_cast<int>(slots.size()), &damaged);
+    if (damaged > 0)
+        sky::logError(std::string("stored \"") + STOREKEY + "\" \"" + text +
+                      "\": " + std::to_string(damaged) + " entries are not a box; they are left out");
+    m_pendingNormal = saved.owed;
+    int redLost = 0;
+    for (const GiftSave::Box& box : saved.boxes) {
+        TowerFoot* slot = box.slot >= 0 ? slots[static_cast<size_t>(box.slot)] : nullptr;
+        if (!slot || slot->getType() != TowerFootType::Idle || !slot->isEmpty())
+            slot = TowerFootMgr::getInstance()->getEmptyTowerFoot();
+        if (placeBoxIn(slot, box.level)) {
+            if (box.level == GiftLevel::High) ++m_highGiftsOut;
+        } else if (box.level == GiftLevel::Normal) {
+            ++m_pendingNormal;  // owed again: it comes when a slot frees
+        } else {
+            ++redLost;
+        }
+    }
+    if (redLost > 0)
+        sky::logError(std::to_string(redLost) +
+                      " saved red boxes found no free slot on the board; they are lost");
+    while (m_pendingNormal > 0 && dropNormalGiftByHighGift()) {
+    }
+    saveBoxes();
 }
 
 // ----------------------------------------------------------- the high gift
@@ -161,6 +225,7 @@ void GiftMgr::highBoxGiftClosed() {
         }
         result = kHighGiftOpened;
     }
+    saveBoxes();
     BIEvent::getHighBoxGift(result);
     startBoxGiftTimer();
 }
@@ -231,6 +296,7 @@ void GiftMgr::payUfoGift() {
         m_pendingNormal += NORMALGIFTCOUNT;
         while (m_pendingNormal > 0 && dropNormalGiftByHighGift()) {
         }
+        saveBoxes();
         type = UFOGIFTBOXES;
     }
     BIEvent::getUfoGift(type, m_ufoClaimMethod == CLAIMSTARS ? kMethodStars : kMethodVideo);

@@ -18,6 +18,14 @@
 // reward reported twice, a late failure after a close) pays once; stars are
 // taken only from a player who has them.
 //
+// The boxes are part of what the player owns: every box on the board (by slot),
+// every red box whose popup was still open, and the blue boxes still owed are
+// kept under "giftBoxes" whenever they change, as "<slot>:<level>" pairs
+// (level 0 blue, 1 red) and "owed:<n>" and "high:<n>", joined by ";". A save
+// without the key has none. At start they come back to their slots; a box
+// whose slot is taken goes to the first empty idle slot, a blue box that finds
+// none is owed again.
+//
 // Ownership: the manager holds no node; boxes live in their slots, the UFO on
 // the HUD. Thread rule: game thread only.
 #pragma once
@@ -27,9 +35,12 @@
 #include "gift/GiftConfig.h"
 #include "gift/GiftTypes.h"
 
+class TowerFoot;
+
 class GiftMgr {
 public:
     static constexpr const char* DROPTIMERKEY = "itemDropTimer";
+    static constexpr const char* STOREKEY = "giftBoxes";
     static constexpr float DROPINTERVAL = 1.f;  ///< seconds between ticks
     static constexpr int NORMALGIFTCOUNT = 4;   ///< blue boxes an opened high gift gives
     /// UFO gift types.
@@ -79,6 +90,13 @@ public:
     /// the UFO countdown starts again. A second call for the same UFO does nothing.
     void ufoClosed();
 
+    /// Writes the boxes on the board, the red boxes out of it and the owed
+    /// boxes under STOREKEY.
+    void saveBoxes() const;
+    /// Puts the saved boxes back on the board (GameMgr::start, after the
+    /// turrets). A damaged entry is reported once and left out.
+    void restoreBoxes();
+
     /// Freeze and thaw the boxes on the board and the UFO with the battle
     /// (GameMgr::pause and resume): their wobble, flight and auto-open wait.
     void pause();
@@ -102,6 +120,8 @@ private:
     void scheduleDropTimer();
     /// Adds a box of `level` to the first empty idle slot; false without one.
     bool placeBox(GiftLevel level);
+    /// Adds a box of `level` to `slot` (an empty idle one) and saves the boxes.
+    bool placeBoxIn(TowerFoot* slot, GiftLevel level);
     void payUfoGift();
     /// Every gift node on screen: the boxes in the slots and the UFO.
     template <class F>

@@ -1,9 +1,13 @@
 #include "platform/ADMgr.h"
 
+#include <algorithm>
+
 #include "event/GameEvent.h"
 #include "event/GameSubject.h"
 #include "platform/BIEvent.h"
 #include "platform/PlatFormBridge.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
 
 ADMgr* ADMgr::getInstance() {
     static ADMgr* const instance = new ADMgr();
@@ -52,6 +56,7 @@ bool ADMgr::playAD(ADSource source) {
 
 void ADMgr::adLoadComplete() {
     m_state = Ready;
+    m_retryDelay = FIRSTRETRY;
     send(GameEvent::AdLoaded);
     BIEvent::adLoadComplete(ADTYPE);
 }
@@ -62,6 +67,19 @@ void ADMgr::adLoadError(int code, const std::string& message) {
     m_loadErrorMessage = message;
     send(GameEvent::AdLoadFailed);
     BIEvent::adLoadError(ADTYPE, code, message);
+    scheduleRetry();
+}
+
+// The retry waits on the running scene, so it keeps game time and goes with
+// the scene; a load asked for meanwhile (a tap) makes it do nothing.
+void ADMgr::scheduleRetry() {
+    sky::Scene* scene = sky::Director::instance().getRunningScene();
+    if (!scene) return;
+    const float delay = m_retryDelay;
+    m_retryDelay = std::min(m_retryDelay * 2.f, LASTRETRY);
+    scene->unschedule(RETRYKEY);
+    scene->scheduleOnce(
+        RETRYKEY, [this](float) { loadAD(); }, delay);
 }
 
 void ADMgr::adPlayComplete() {
@@ -76,8 +94,9 @@ void ADMgr::adPlayError(int code, const std::string& message) {
     m_playErrorMessage = message;
     const ADSource source = m_source;
     send(adFailureEvent(source));
-    m_state = Idle;
     m_source = ADSource::None;
+    // The next video is asked for at once, as after a reward, so the next tap finds one.
+    if (m_state != Loading) requestLoad();
 }
 
 void ADMgr::dispatchPlayADResult(bool success) {

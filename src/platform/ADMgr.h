@@ -7,9 +7,13 @@
 //   Idle               loadAD(), or playAD with no video         Loading
 //   Loading            adLoadComplete()                          Ready
 //   any                playAD while the host has a video         Ready
-//   Loading or Ready   adLoadError()                             Idle
+//   Loading or Ready   adLoadError() (a retry waits, below)      Idle
 //   Ready              adPlayComplete() (a new load starts)      Loading
-//   any                adPlayError()                             Idle, source None
+//   any                adPlayError() (a new load starts unless   Loading, source None
+//                      one runs)
+//
+// A failed load is retried by itself after 2 s, then 4 s, 8 s ... at most a
+// minute between tries; a loaded video sets the wait back to 2 s.
 //
 // The source is set by playAD, kept while the video runs, and cleared by
 // adPlayComplete, a refused playAD and adPlayError. Every request and outcome
@@ -28,6 +32,11 @@ public:
     static constexpr int ADTYPE = 2;
     /// "reason" of a refused show: no video was ready.
     static constexpr int NOT_READY = 1;
+    /// Seconds before the first retry of a failed load, and the longest wait.
+    static constexpr float FIRSTRETRY = 2.f;
+    static constexpr float LASTRETRY = 60.f;
+    /// The one-shot timer of the retry, on the running scene.
+    static constexpr const char* RETRYKEY = "adLoadRetry";
 
     enum State : int { Idle = 0, Loading = 2, Ready = 3 };  // 1 is not used
 
@@ -50,7 +59,7 @@ public:
     void adLoadError(int code, const std::string& message);
     /// The player earned the reward: the source's success event, then a new load.
     void adPlayComplete();
-    /// A shown video ended without reward: the source's failure event; back to idle.
+    /// A shown video ended without reward: the source's failure event, then a new load.
     void adPlayError(int code, const std::string& message);
     /// Sends the source's success or failure event; the state stays.
     void dispatchPlayADResult(bool success);
@@ -61,10 +70,13 @@ public:
     const std::string& getLoadErrorMessage() const { return m_loadErrorMessage; }
     int getPlayErrorCode() const { return m_playErrorCode; }
     const std::string& getPlayErrorMessage() const { return m_playErrorMessage; }
+    /// Seconds the next retry of a failed load will wait.
+    float getRetryDelay() const { return m_retryDelay; }
 
 private:
     ADMgr() = default;
     void requestLoad();
+    void scheduleRetry();
     void send(int event);
 
     int m_state = Idle;
@@ -73,4 +85,5 @@ private:
     std::string m_loadErrorMessage;
     int m_playErrorCode = 0;
     std::string m_playErrorMessage;
+    float m_retryDelay = FIRSTRETRY;
 };

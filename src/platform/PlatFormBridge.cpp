@@ -1,5 +1,6 @@
 #include "platform/PlatFormBridge.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -13,6 +14,8 @@
 #include "platform/SetMgr.h"
 #include "platform/android/AndroidPlatForm.h"
 #include "scene/Director.h"
+#include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 namespace {
 
@@ -70,8 +73,12 @@ void PlatFormBridge::requestProductIds() {
     m_platform->requestProductIds();
 }
 
+std::string PlatFormBridge::getPendingProductId() const {
+    return sky::KeyValueStore::shared().getString(PENDINGPRODUCTKEY);
+}
+
 void PlatFormBridge::pay(const std::string& productId, int quantity) {
-    m_pendingProductId = productId;
+    sky::KeyValueStore::shared().setString(PENDINGPRODUCTKEY, productId);
     m_pendingQuantity = quantity;
     m_platform->requestProductIds();
 }
@@ -184,7 +191,7 @@ void PlatFormBridge::exitThreadSync() {
 }
 
 void PlatFormBridge::requestCompleteThreadSync() {
-    m_platform->pay(m_pendingProductId);
+    m_platform->pay(getPendingProductId());
 }
 
 // A failed product request ends like a failed payment, one frame later.
@@ -192,9 +199,15 @@ void PlatFormBridge::requestErrorThreadSync() {
     iapPayError(m_requestErrorCode, m_requestErrorMessage);
 }
 
+// The purchase under way failed: nothing is pending any more.
 void PlatFormBridge::iapPayErrorThreadSync() {
-    GameSubject::getInstance()->notify(this, GameEvent::IapPayFailed, nullptr);
+    sky::KeyValueStore::shared().setString(PENDINGPRODUCTKEY, "");
     BIEvent::iapResult(false, "", "", m_payErrorCode, m_payErrorMessage);
+    reportPurchaseFailure();
+}
+
+void PlatFormBridge::reportPurchaseFailure() {
+    GameSubject::getInstance()->notify(this, GameEvent::IapPayFailed, nullptr);
     if (Toast* toast = Toast::create()) toast->setText("Purchase Fail");
 }
 
@@ -203,14 +216,13 @@ int PlatFormBridge::checkCompletion(std::string* why) {
         *why = "the store gave no usable order id";
         return IAP_ORDER_MISSING;
     }
+    if (std::find(m_productIds.begin(), m_productIds.end(), m_completedProductId) == m_productIds.end()) {
+        *why = "the store completed \"" + m_completedProductId + "\", which the game does not sell";
+        return IAP_PRODUCT_UNKNOWN;
+    }
     if (m_creditedOrders.contains(m_orderId)) {
         *why = "order \"" + m_orderId + "\" was credited already";
         return IAP_ORDER_CREDITED;
-    }
-    if (m_pendingProductId.empty() || m_completedProductId != m_pendingProductId) {
-        *why = "the store completed \"" + m_completedProductId + "\" while \"" + m_pendingProductId +
-               "\" was being bought";
-        return IAP_PRODUCT_MISMATCH;
     }
     return 0;
 }
@@ -219,16 +231,20 @@ void PlatFormBridge::iapPayCompleteThreadSync() {
     std::string why;
     if (const int refused = checkCompletion(&why)) {
         sky::logWarning("store: " + why + "; handled as a failed purchase");
-        m_payErrorCode = refused;
-        m_payErrorMessage = why;
-        iapPayErrorThreadSync();
+        m_refusedOrders.add({m_orderId, m_completedProductId, why, m_purchaseTime});
+        BIEvent::iapResult(false, m_purchaseTime, m_orderId, refused, why);
+        reportPurchaseFailure();
         return;
     }
-    m_creditedOrders.add(m_orderId);
-    // Credited once: a repeat of this completion, or a stray one, finds nothing pending.
-    std::string productId;
-    productId.swap(m_pendingProductId);
-    GameSubject::getInstance()->notify(this, GameEvent::IapPayComplete, &productId);
+    {
+        // The order id, the stars the event pays and the settled purchase commit together.
+        sky::StoreBatch batch(sky::KeyValueStore::shared());
+        m_creditedOrders.add(m_orderId);
+        if (m_completedProductId == getPendingProductId())
+            sky::KeyValueStore::shared().setString(PENDINGPRODUCTKEY, "");
+        std::string productId = m_completedProductId;
+        GameSubject::getInstance()->notify(this, GameEvent::IapPayComplete, &productId);
+    }
     BIEvent::iapResult(true, m_purchaseTime, m_orderId, 0, "");
 }
 

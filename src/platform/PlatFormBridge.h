@@ -13,12 +13,16 @@
 // own callback, however fast callbacks of one kind arrive, and no field is
 // touched off the game thread.
 //
-// Purchases: pay() remembers the product and asks for the product list; the
-// purchase starts when the list arrives. A completion is credited (event
-// IapPayComplete with the product id) only when the store names the pending
-// product and an order id never credited before; the credited order ids are
-// kept in the save ("iapCreditedOrders"). Every other completion, a failed
-// payment and a failed product request end as one failure: event
+// Purchases: pay() remembers the product, in the save too ("iapPendingProduct"),
+// and asks for the product list; the purchase starts when the list arrives. A
+// completion is credited (event IapPayComplete with the completed product's
+// id) when the store names one of the registered products and an order id
+// never credited before, whether or not it is the product being bought now:
+// a store may complete an earlier purchase late, or after a restart. The
+// order id joins the credited ones ("iapCreditedOrders") in the same save
+// transaction as the stars the event pays. Every other completion is refused
+// and recorded (RefusedOrders, and the failure analytics with its order id);
+// it, a failed payment and a failed product request end as one failure: event
 // IapPayFailed, the failure analytics, the toast "Purchase Fail".
 #pragma once
 
@@ -30,14 +34,17 @@
 #include "platform/FaceBookAdsOnDelegate.h"
 #include "platform/MyJson.h"
 #include "platform/PlatFormDelegate.h"
+#include "platform/RefusedOrders.h"
 #include "platform/ShakeType.h"
 
 class PlatFormBridge : public FaceBookAdsOnDelegate {
 public:
     /// Error codes of completions the game refuses (reported like a failed payment).
-    static constexpr int IAP_PRODUCT_MISMATCH = -1;  ///< the store names another product, or none is pending
-    static constexpr int IAP_ORDER_CREDITED = -2;    ///< this order id was credited before
-    static constexpr int IAP_ORDER_MISSING = -3;     ///< the store gave no order id
+    static constexpr int IAP_PRODUCT_UNKNOWN = -1;  ///< the store names a product the game does not sell
+    static constexpr int IAP_ORDER_CREDITED = -2;   ///< this order id was credited before
+    static constexpr int IAP_ORDER_MISSING = -3;    ///< the store gave no order id
+
+    static constexpr const char* PENDINGPRODUCTKEY = "iapPendingProduct";
 
     /// Created on first use (any thread), with an AndroidPlatForm; never destroyed.
     static PlatFormBridge* getInstance();
@@ -84,7 +91,9 @@ public:
     void iapPaying();
 
     // --- State (game thread)
-    const std::string& getPendingProductId() const { return m_pendingProductId; }
+    /// The product of the last pay() not yet completed or failed, also from an
+    /// earlier run; empty when none.
+    std::string getPendingProductId() const;
     const std::vector<std::string>& getProductIds() const { return m_productIds; }
 
 private:
@@ -106,6 +115,7 @@ private:
     void requestErrorThreadSync();
     void iapPayErrorThreadSync();
     void iapPayCompleteThreadSync();
+    void reportPurchaseFailure();
     void iapPayingThreadSync();
 
     /// The refusal code for the stored completion, or 0 when it may be credited.
@@ -116,7 +126,6 @@ private:
     std::string m_adLoadErrorMessage;
     int m_adPlayErrorCode = 0;
     std::string m_adPlayErrorMessage;
-    std::string m_pendingProductId;
     int m_pendingQuantity = 0;  // kept for the store; the game buys one at a time
     std::vector<std::string> m_productIds;
     int m_requestErrorCode = 0;
@@ -127,4 +136,5 @@ private:
     std::string m_purchaseTime;
     std::string m_orderId;
     CreditedOrders m_creditedOrders;
+    RefusedOrders m_refusedOrders;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "game/GameColors.h"
@@ -124,17 +125,9 @@ void StarBuyItem::adBtnCallBack() {
         adNotReadyWhenPlay();
         return;
     }
-    m_waitingForVideo = true;
-    if (m_videoAsked) m_videoAsked(this);
+    StarIapMgr::getInstance()->videoAsked(m_info.itemCount);
 }
 
 void StarBuyItem::adNotReadyWhenPlay() {
     if (m_info.purchaseType == StarIapInfo::Video) AdTip::show(m_tipBg, m_videoBuyBtn);
-}
-
-void StarBuyItem::adPlayComplete() {
-    if (m_info.purchaseType != StarIapInfo::Video || !m_waitingForVideo) return;
-    m_waitingForVideo = false;
-    GameMgr::getInstance()->addStar(m_info.itemCount);
-    BIEvent::getStar(StarIapMgr::GETMODE_VIDEO, m_info.itemCount);
 }

@@ -21,8 +21,8 @@
 #include "util/StringUtils.h"
 
 namespace {
-constexpr int kEvents[] = {GameEvent::StarChanged,   GameEvent::StarBuyAdDone,  GameEvent::StarBuyAdFailed,
-                           GameEvent::IapPayStarted, GameEvent::IapPayComplete, GameEvent::IapPayFailed};
+constexpr int kEvents[] = {GameEvent::StarChanged, GameEvent::IapPayStarted, GameEvent::IapPayComplete,
+                           GameEvent::IapPayFailed};
 constexpr int kSpinTag = 1;
 
 void send(int id) {
@@ -65,7 +65,6 @@ void StarBuyLayer::initList() {
         StarIapInfo info = infos[i];
         info.position = static_cast<int>(i) + 1;
         row->setInfo(info);
-        row->setVideoAskedListener([this](StarBuyItem* asking) { videoAsked(asking); });
         row->setPositionX(
             std::floor((m_starIapList->getContentSize().width - row->getContentSize().width) * 0.5f));
         row->setPositionY(height);
@@ -88,7 +87,6 @@ void StarBuyLayer::initList() {
 
 void StarBuyLayer::enter() {
     addObserver();
-    for (StarBuyItem* item : m_items) item->cancelVideo();
     updateStar();
     showLoadingLayout(false);
     if (m_starIapList) m_starIapList->jumpToTop();
@@ -114,12 +112,6 @@ void StarBuyLayer::onNotify(void*, int id, void*) {
     switch (id) {
         case GameEvent::StarChanged:
             updateStar();
-            break;
-        case GameEvent::StarBuyAdDone:
-            for (StarBuyItem* item : m_items) item->adPlayComplete();
-            break;
-        case GameEvent::StarBuyAdFailed:
-            for (StarBuyItem* item : m_items) item->cancelVideo();
             break;
         case GameEvent::IapPayStarted:
             showLoadingLayout(true);
@@ -159,11 +151,6 @@ void StarBuyLayer::showLoadingLayout(bool show) {
 // The stars were paid by StarIapMgr, which heard the completion first.
 void StarBuyLayer::iapPurchaseComplete() {
     showLoadingLayout(false);
-}
-
-void StarBuyLayer::videoAsked(StarBuyItem* asking) {
-    for (StarBuyItem* item : m_items)
-        if (item != asking) item->cancelVideo();
 }
 
 void StarBuyLayer::backBtnCallBack() {

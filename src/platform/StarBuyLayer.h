@@ -1,8 +1,8 @@
 // The star store (view 175): a full page listing the catalogue, first entry on
 // top. Store rows buy through the platform bridge; video rows give their stars
-// for a watched video. While a purchase runs, "loadingLayout" covers the list
-// with a spinner; the back button stays above it, so the player can always
-// leave (a purchase completed later still pays, see StarIapMgr).
+// for a watched video (paid by StarIapMgr, page or no page). While a purchase runs, "loadingLayout" covers
+// the list with a spinner; the back button stays above it, so the player can always leave (a purchase
+// completed later still pays, see StarIapMgr).
 //
 // A full page covers everything behind it: opening sends FullPageOpened (the
 // battle, the board, the HUD and any popup that sent the player here hide),
@@ -59,8 +59,6 @@ private:
     void showLoadingLayout(bool show);
     void backBtnCallBack();
     void iapPurchaseComplete();
-    /// Only the row that asked last waits for the video's reward.
-    void videoAsked(StarBuyItem* asking);
 
     sky::ScrollView* m_starIapList = nullptr;  // all in the layout tree
     sky::Text* m_starText = nullptr;

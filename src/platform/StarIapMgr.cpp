@@ -5,8 +5,10 @@
 #include "base/Log.h"
 #include "battle/ConfigRead.h"
 #include "data/ConfigFile.h"
+#include "data/TextData.h"
 #include "event/GameEvent.h"
 #include "game/GameMgr.h"
+#include "game/Toast.h"
 #include "event/GameSubject.h"
 #include "platform/BIEvent.h"
 #include "platform/PlatFormBridge.h"
@@ -68,7 +70,9 @@ void StarIapMgr::init() {
     for (const StarIapInfo& info : m_infos)
         if (info.purchaseType == StarIapInfo::Store) ids.push_back(info.id);
     PlatFormBridge::getInstance()->initProductIds(ids);
-    if (!m_listening) GameSubject::getInstance()->addObserver(GameEvent::IapPayComplete, this);
+    if (!m_listening)
+        for (int id : {GameEvent::IapPayComplete, GameEvent::StarBuyAdDone, GameEvent::StarBuyAdFailed})
+            GameSubject::getInstance()->addObserver(id, this);
     m_listening = true;
 }
 
@@ -77,10 +81,37 @@ void StarIapMgr::iapPurchaseComplete(const std::string& productId) {
         if (info.purchaseType != StarIapInfo::Store || info.id != productId) continue;
         GameMgr::getInstance()->addStar(info.itemCount);
         BIEvent::getStar(GETMODE_PURCHASE, info.itemCount);
+        if (Toast* toast = Toast::create())
+            toast->setText(TextData::getInstance()->getPurchaseDoneText() + std::to_string(info.itemCount));
         return;  // ids are unique among store entries
     }
 }
 
+void StarIapMgr::videoAsked(int stars) {
+    m_pendingVideoStars = std::max(stars, 0);
+}
+
+// The wait ends before the stars are paid, so a repeated reward finds nothing.
+void StarIapMgr::videoRewarded() {
+    const int stars = m_pendingVideoStars;
+    m_pendingVideoStars = 0;
+    if (stars == 0) return;
+    GameMgr::getInstance()->addStar(stars);
+    BIEvent::getStar(GETMODE_VIDEO, stars);
+}
+
 void StarIapMgr::onNotify(void*, int id, void* data) {
-    if (id == GameEvent::IapPayComplete && data) iapPurchaseComplete(*static_cast<const std::string*>(data));
+    switch (id) {
+        case GameEvent::IapPayComplete:
+            if (data) iapPurchaseComplete(*static_cast<const std::string*>(data));
+            break;
+        case GameEvent::StarBuyAdDone:
+            videoRewarded();
+            break;
+        case GameEvent::StarBuyAdFailed:
+            m_pendingVideoStars = 0;
+            break;
+        default:
+            break;
+    }
 }

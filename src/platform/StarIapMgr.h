@@ -5,7 +5,10 @@
 // Crediting lives here rather than in the store's rows so that a purchase the
 // store completes after the player has left the store page still pays. The
 // bridge reports each store order once (CreditedOrders), so each completed
-// order pays exactly once.
+// order pays exactly once. The stars of a video row wait here for the same
+// reason: a video watched to the end pays its row once, whether the page is
+// still open, closed, or opened again meanwhile; a later video request of a
+// row replaces an earlier one, and a failed video ends the wait.
 //
 // Entries that cannot be offered (not an object, an unknown purchase type, no
 // stars, a store entry without an id or with an id used before) are left out,
@@ -47,12 +50,20 @@ public:
 
     /// Pays the stars of the store entry `productId`; an id no entry sells pays nothing.
     void iapPurchaseComplete(const std::string& productId);
+    /// A video row handed a video to the player: its `stars` are paid when the
+    /// video's reward arrives (StarBuyAdDone), nothing when it fails.
+    void videoAsked(int stars);
+    /// Stars waiting for a video reward; 0 when none is.
+    int getPendingVideoStars() const { return m_pendingVideoStars; }
     void onNotify(void* sender, int id, void* data) override;
 
 private:
     StarIapMgr() = default;
     ~StarIapMgr() override = default;
 
+    void videoRewarded();
+
     std::vector<StarIapInfo> m_infos;
     bool m_listening = false;
+    int m_pendingVideoStars = 0;
 };

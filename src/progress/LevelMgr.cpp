@@ -10,6 +10,8 @@
 #include "game/GameMgr.h"
 #include "platform/BIEvent.h"
 #include "reward/MoneyBoxMgr.h"
+#include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 using namespace battle_config;
 
@@ -40,6 +42,7 @@ LevelMgr* LevelMgr::getInstance() {
 void LevelMgr::init() {
     readConfigFile("Level.json", m_doc);
     readConfig();
+    user().limitCurExepressValue(m_curInfo.upgradeExp);
 }
 
 void LevelMgr::initFromText(const std::string& jsonText) {
@@ -89,6 +92,7 @@ float LevelMgr::getExpPercent() const {
 void LevelMgr::upgrade() {
     const int level = getCurLevel();
     if (level >= MAXLEVEL) return;
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // level, experience and stars together
     user().setLevel(level + 1);
     user().setCurExepressValue(0);
     GameMgr::getInstance()->settleLevelUpReward();
@@ -99,6 +103,7 @@ void LevelMgr::upgrade() {
 void LevelMgr::demotion() {
     const int level = getCurLevel();
     if (level <= MINLEVEL) return;
+    sky::StoreBatch batch(sky::KeyValueStore::shared());
     user().setLevel(level - 1);
     user().setCurExepressValue(0);
     readConfig();
@@ -106,6 +111,7 @@ void LevelMgr::demotion() {
 }
 
 void LevelMgr::debugSetLevel(int level) {
+    sky::StoreBatch batch(sky::KeyValueStore::shared());
     user().setLevel(std::clamp(level, 0, MAXLEVEL));
     user().setCurExepressValue(0);
     readConfig();

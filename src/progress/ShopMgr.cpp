@@ -8,19 +8,23 @@
 #include "base/Assert.h"
 #include "base/Log.h"
 #include "battle/ConfigRead.h"
+#include "battle/Turret.h"
 #include "battle/TurretFac.h"
+#include "battle/TurretMgr.h"
+#include "board/TowerFoot.h"
 #include "board/TowerFootMgr.h"
 #include "data/ConfigFile.h"
 #include "data/User.h"
 #include "event/GameEvent.h"
-#include "event/GameSubject.h"
 #include "game/GameMgr.h"
+#include "event/GameSubject.h"
 #include "game/Toast.h"
 #include "game/ViewMgr.h"
 #include "platform/ADMgr.h"
 #include "platform/BIEvent.h"
 #include "progress/SavedPairs.h"
 #include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 namespace {
 constexpr int kLastCountedLevel = ShopMgr::MAXLEVEL - 1;  // level 50 is never sold for coins
@@ -180,6 +184,8 @@ bool ShopMgr::includeEmptyTowerFoot() const {
 
 void ShopMgr::userBuyTurret(int level) {
     SKY_ASSERT(level >= 1 && level <= MAXLEVEL, "turret levels run from 1 to 50");
+    // The price, the buy count and the placed (or owed) turret commit together.
+    sky::StoreBatch batch(sky::KeyValueStore::shared());
     m_pendingLevel = level;
     if (!includeEmptyTowerFoot()) {
         if (Toast* toast = Toast::create()) toast->setText("No More Parking Space");
@@ -210,6 +216,7 @@ void ShopMgr::userPurchaseTurretByCoin() {
     if (++m_coinBuyCounter >= COINBUYPERIOD) {
         // The popup places the turret, upgraded or not, when it closes.
         m_coinBuyCounter = 0;
+        sky::KeyValueStore::shared().setInt(OWEDTURRETKEY, level);
         ViewMgr::getInstance()->addView(CoinBuyUpgradeView);
         int bought = level;
         send(GameEvent::CoinBuyUpgradeOffer, &bought);
@@ -245,6 +252,8 @@ void ShopMgr::placeCoinPurchase() {
 }
 
 void ShopMgr::coinBuyUpgradeClose() {
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // the placed turret with the settled debt
+    sky::KeyValueStore::shared().setInt(OWEDTURRETKEY, 0);
     const int level = m_pendingLevel;
     send(GameEvent::ShopTurretContentChanged);
     send(GameEvent::TurretPurchased);
@@ -255,8 +264,32 @@ void ShopMgr::coinBuyUpgradeClose() {
 }
 
 void ShopMgr::coinBuyUpgradeSuccess(int level) {
+    sky::StoreBatch batch(sky::KeyValueStore::shared());
+    sky::KeyValueStore::shared().setInt(OWEDTURRETKEY, 0);
     m_pendingLevel = level;
     placeCoinPurchase();
+}
+
+void ShopMgr::placeOwedTurret() {
+    sky::KeyValueStore& store = sky::KeyValueStore::shared();
+    const int level = store.getInt(OWEDTURRETKEY, 0);
+    if (level == 0) return;
+    sky::StoreBatch batch(store);
+    if (level < 1 || level > MAXLEVEL) {
+        sky::logError(std::string("saved \"") + OWEDTURRETKEY + "\" " + std::to_string(level) +
+                      " is not a turret level; it is dropped");
+        store.setInt(OWEDTURRETKEY, 0);
+        return;
+    }
+    TowerFoot* slot = TowerFootMgr::getInstance()->getEmptyTowerFoot();
+    if (!slot) {
+        sky::logInfo("the level " + std::to_string(level) +
+                     " turret bought before the last run ended waits for a free slot at the next start");
+        return;
+    }
+    sky::RefPtr<Turret> turret = TurretMgr::getInstance()->creaTurret(level);
+    if (turret) slot->addItem(turret.get(), false);
+    store.setInt(OWEDTURRETKEY, 0);
 }
 
 // ------------------------------------------------------------------ best level

@@ -10,6 +10,12 @@
 // turret (upgraded or not) when it closes; every other purchase is placed at
 // once by the HUD on TurretPurchased, in the first empty idle slot.
 //
+// A purchase saves what it takes and what it gives in one transaction. While
+// the upgrade popup is up the bought level is saved as owed
+// ("coinBuyOwedTurret"), with the payment; the popup's end places the turret
+// and clears the debt together, and a run that ends before that places the
+// owed turret at the next start (placeOwedTurret).
+//
 // Privileges: Discount lowers every charged coin price of a turret, Strength
 // adds to every turret's attack; nine levels each, bought with coins, kept in
 // the save as "privilege".
@@ -42,6 +48,7 @@ public:
     static constexpr int BESTCANDIDATES = 4;
     static constexpr const char* TURRETPRICESKEY = "turretPrices";
     static constexpr const char* PRIVILEGEKEY = "privilege";
+    static constexpr const char* OWEDTURRETKEY = "coinBuyOwedTurret";
 
     /// Created on first use, never destroyed.
     static ShopMgr* getInstance();
@@ -95,6 +102,11 @@ public:
     /// video failed) places that level; a finished video places `level` instead.
     void coinBuyUpgradeClose();
     void coinBuyUpgradeSuccess(int level);
+    /// At start, after the saved board is restored: places a turret paid for
+    /// while the upgrade popup was up in a run that ended before the popup did,
+    /// in the first empty idle slot (with none free it stays owed until a start
+    /// that has one).
+    void placeOwedTurret();
 
     /// Buys the next level of a privilege when the player can pay; nothing at 9.
     void userBuyPrivilege(PrivilegeType type);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/TextData.h"
 #include "game/GameData.h"
 #include "event/GameEvent.h"
 #include "event/GameSubject.h"
@@ -26,6 +27,8 @@ bool MoneyBoxLayer::init() {
     m_tipBg = NodeUtils::getNodeFromNode(root, "tipBg");
     m_panel = NodeUtils::getNodeFromNode(root, "panel");
     m_coinText = NodeUtils::getTextFromNode(root, "coinText");
+    m_desText = NodeUtils::getTextFromNode(root, "desText");
+    if (m_desText) m_takeOutLine = m_desText->getString();
     m_progressBg = NodeUtils::getNodeFromNode(root, "progressBg");
     m_leftCircle = NodeUtils::getNodeFromNode(root, "leftCircle");
     m_progressBar = NodeUtils::getNodeFromNode(root, "progressBar");
@@ -45,6 +48,7 @@ void MoneyBoxLayer::enter() {
     GameSubject::getInstance()->addObserver(GameEvent::SaveMoneyChanged, this);
     updateCoinText();
     updateCoinProgress();
+    updateTakeOut();
     AdTip::place(m_tipBg, m_takeOutBtn);
     enterAction(FromTop);
 }
@@ -57,6 +61,7 @@ void MoneyBoxLayer::onNotify(void*, int id, void*) {
     if (id != GameEvent::SaveMoneyChanged) return;
     updateCoinText();
     updateCoinProgress();
+    updateTakeOut();
 }
 
 void MoneyBoxLayer::closeBtnCallBack() {
@@ -64,7 +69,15 @@ void MoneyBoxLayer::closeBtnCallBack() {
 }
 
 void MoneyBoxLayer::takeOutBtnCallBack() {
+    // A video for nothing would be a video wasted: an empty box pays $0.
+    if (!(MoneyBoxMgr::getIntance()->getSaved() > 0)) return;
     if (!ADMgr::getInstance()->playAD(ADSource::MoneyBox)) AdTip::show(m_tipBg, m_takeOutBtn);
+}
+
+void MoneyBoxLayer::updateTakeOut() {
+    const bool hasCoins = MoneyBoxMgr::getIntance()->getSaved() > 0;
+    if (m_takeOutBtn) m_takeOutBtn->setEnabled(hasCoins);
+    if (m_desText) m_desText->setString(hasCoins ? m_takeOutLine : TextData::getInstance()->getMoneyBoxEmptyText());
 }
 
 void MoneyBoxLayer::updateCoinText() {

@@ -9,6 +9,8 @@
 // Thread rule: game thread only.
 #pragma once
 
+#include <string>
+
 #include "game/PopViewBase.h"
 
 namespace sky {
@@ -39,8 +41,13 @@ private:
     /// "$ " and every digit of the amount, shrunk to the panel's inner width when longer.
     void updateCoinText();
     void updateCoinProgress();
+    /// An empty box cannot be taken out: the button greys and the line below
+    /// the bar says how the box fills instead of asking for a video.
+    void updateTakeOut();
 
     sky::Button* m_takeOutBtn = nullptr;  // all in the layout tree
+    sky::Text* m_desText = nullptr;
+    std::string m_takeOutLine;  // the layout's line for a box with coins
     sky::Node* m_tipBg = nullptr;
     sky::Node* m_panel = nullptr;
     sky::Text* m_coinText = nullptr;

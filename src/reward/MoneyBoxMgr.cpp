@@ -12,6 +12,8 @@
 #include "event/GameSubject.h"
 #include "platform/BIEvent.h"
 #include "platform/SoundMgr.h"
+#include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 namespace {
 const char* const kConfigFile = "MoneyBox.json";
@@ -74,8 +76,11 @@ void MoneyBoxMgr::save(const BigNum& amount) {
 }
 
 void MoneyBoxMgr::extract() {
-    GameMgr::getInstance()->addCoin(m_saved);
-    setSaved(BigNum(0));
+    {
+        sky::StoreBatch batch(sky::KeyValueStore::shared());  // the coins and the emptied box together
+        GameMgr::getInstance()->addCoin(m_saved);
+        setSaved(BigNum(0));
+    }
     BIEvent::extractCoin();
     SoundMgr::playGetMoneyFromBox();
 }

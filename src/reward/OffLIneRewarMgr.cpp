@@ -1,13 +1,17 @@
 #include "reward/OffLIneRewarMgr.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "base/Log.h"
 #include "data/ConfigFile.h"
 #include "data/User.h"
 #include "game/GameMgr.h"
 #include "platform/BIEvent.h"
+#include "reward/OffLineStamp.h"
 #include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 OffLIneRewarMgr* OffLIneRewarMgr::getInstance() {
     static OffLIneRewarMgr* const instance = new OffLIneRewarMgr();
@@ -33,18 +37,56 @@ void OffLIneRewarMgr::offLine() {
 }
 
 bool OffLIneRewarMgr::onLine(OffLineRewardSource source) {
+    if (m_pending) return extendOffer();
     m_source = source;
     if (!isDistributeReward()) return false;
     calculateReward();
     m_chosenMul = CLOSEMUL;
     m_pending = true;
+    m_measuredUntil = now();
     return true;
+}
+
+// The player left again while the offer was up: the new absence joins the
+// offer (each absence paid up to eight hours), so closing it loses nothing.
+bool OffLIneRewarMgr::extendOffer() {
+    Ko::DATE stamp;
+    if (!readStamp(&stamp) || Ko::DateUtils::datesDiffSecond(m_measuredUntil, stamp) < 0) return false;
+    const Ko::DATE current = now();
+    const long away =
+        std::clamp(Ko::DateUtils::datesDiffSecond(stamp, current), 0L, static_cast<long>(MAXSECONDS));
+    m_measuredUntil = current;
+    if (away == 0) return false;
+    lookUpPerMinuteReward();
+    m_offLineSeconds += away;
+    m_reward = m_perMinuteReward * static_cast<float>(m_offLineSeconds / 60);
+    return true;
+}
+
+bool OffLIneRewarMgr::readStamp(Ko::DATE* stamp) const {
+    const std::string text = sky::KeyValueStore::shared().getString(STOREKEY);
+    const char* damage = nullptr;
+    switch (OffLineStamp::read(text, stamp)) {
+        case OffLineStamp::Reading::Good:
+            return true;
+        case OffLineStamp::Reading::Missing:
+            return false;  // never stamped: the first launch
+        case OffLineStamp::Reading::NotADate:
+            damage = "is not a date";
+            break;
+        case OffLineStamp::Reading::TooEarly:
+            damage = "lies before the game's first start";
+            break;
+    }
+    sky::logError(std::string("stored \"") + STOREKEY + "\" \"" + text + "\" " + damage +
+                  "; no time away is counted");
+    return false;
 }
 
 bool OffLIneRewarMgr::isDistributeReward() {
     const Ko::DATE current = now();
-    Ko::DATE stamp = Ko::DateUtils::stringToMyDate(sky::KeyValueStore::shared().getString(STOREKEY));
-    if (stamp.year == 0) stamp = current;  // never stamped: the first launch
+    Ko::DATE stamp;
+    if (!readStamp(&stamp)) stamp = current;  // nothing to measure from: no absence
     m_offLineSeconds = Ko::DateUtils::datesDiffSecond(stamp, current);
     return m_offLineSeconds > MINSECONDS - 1;
 }
@@ -76,6 +118,7 @@ void OffLIneRewarMgr::lookUpPerMinuteReward() {
 
 void OffLIneRewarMgr::userGetRewardByAD() {
     if (!m_pending) return;
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // the coins with the new stamp
     m_chosenMul = VIDEOMUL;
     GameMgr::getInstance()->settleOfflineReward();
     endOffer();
@@ -85,6 +128,7 @@ void OffLIneRewarMgr::userGetRewardByStar() {
     if (!m_pending) return;
     const User* user = GameMgr::getInstance()->getUser();
     if (!user || user->getStarCount() < STARCOST) return;
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // stars, coins and the new stamp
     m_chosenMul = STARMUL;
     GameMgr::getInstance()->deductStar(STARCOST);
     GameMgr::getInstance()->settleOfflineReward();

@@ -8,7 +8,11 @@
 //
 // A reward is paid once: the choice that pays, or the popup closing unpaid,
 // moves the stored stamp to the present, so a restart that skipped the background hook (a
-// crash, a killed process) cannot pay the same stretch again.
+// crash, a killed process) cannot pay the same stretch again. Leaving again
+// while the offer is still up adds that absence to the open offer.
+//
+// A stamp that cannot be a real earlier visit (not a date, or before the
+// year the game first ran) is reported once and reads as no absence.
 //
 // Times come from a replaceable clock (local wall time), so tests can travel.
 //
@@ -50,8 +54,10 @@ public:
     /// The application leaves the front: stamps the present.
     void offLine();
     /// Remembers `source`; true (reward computed) when the stamp lies ten
-    /// minutes or more in the past. A missing stamp or a clock set back gives
-    /// false.
+    /// minutes or more in the past. A missing or damaged stamp or a clock set
+    /// back gives false. While an offer is open, a stamp written after it was
+    /// made (the player left again) adds that absence to it and gives true;
+    /// the source stays the offer's.
     bool onLine(OffLineRewardSource source);
     /// Measures the offline seconds from the stamp; true from ten minutes on.
     bool isDistributeReward();
@@ -87,6 +93,9 @@ private:
     OffLIneRewarMgr();
 
     Ko::DATE now() const;
+    bool extendOffer();
+    /// The stored stamp; false when there is none or it is damaged (reported).
+    bool readStamp(Ko::DATE* stamp) const;
     void lookUpPerMinuteReward();
     void endOffer();
 
@@ -98,4 +107,5 @@ private:
     int m_chosenMul = CLOSEMUL;
     OffLineRewardSource m_source = OffLineRewardSource::Launch;
     bool m_pending = false;
+    Ko::DATE m_measuredUntil;  // the open offer counts the time away up to here
 };

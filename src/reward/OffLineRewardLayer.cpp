@@ -41,15 +41,19 @@ void OffLineRewardLayer::initUI() {
     m_adBtn = NodeUtils::getButtonFromNode(root, "adBtn");
     m_tipBg = NodeUtils::getNodeFromNode(root, "tipBg");
     m_coinText = NodeUtils::getTextFromNode(root, "coinText");
-    if (m_coinText) m_coinText->setTextColor(GameColor::Red);
-    if (sky::Text* des = NodeUtils::getTextFromNode(root, "contentDes"))
-        des->setTextColor(GameColor::DarkBlue);
+    updateLabelColor();
     if (sky::Text* ad = NodeUtils::getTextFromNode(root, "adBtnText"))
         ad->setString(claimText(OffLIneRewarMgr::VIDEOMUL));
     if (sky::Text* star = NodeUtils::getTextFromNode(root, "starBtnText"))
         star->setString(claimText(OffLIneRewarMgr::STARMUL));
     if (sky::Text* cost = NodeUtils::getTextFromNode(root, "starCount"))
         cost->setString(std::to_string(OffLIneRewarMgr::STARCOST));
+}
+
+void OffLineRewardLayer::updateLabelColor() {
+    if (m_coinText) m_coinText->setTextColor(GameColor::Red);
+    if (sky::Text* des = NodeUtils::getTextFromNode(getCsbNode(), "contentDes"))
+        des->setTextColor(GameColor::DarkBlue);
 }
 
 void OffLineRewardLayer::addBtnListener() {

@@ -29,15 +29,17 @@ public:
     void exit() override;
     void onNotify(void* sender, int id, void* data) override;
     void exitActionOver() override;
+    /// Shows the offer again after it grew (the player left and came back while it was up).
+    void updateReward();
 
     const char* typeName() const override { return "OffLineRewardLayer"; }
 
 private:
     void initUI();
+    void updateLabelColor();
     void addBtnListener();
     void addObserver();
     void remObserver();
-    void updateReward();
 
     void adBtnCallBack();
     void starBtnCallBack();

@@ -11,6 +11,7 @@
 #include "game/GameMgr.h"
 #include "signin/SignInRecord.h"
 #include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 DaySignInMgr* DaySignInMgr::getInstance() {
     static DaySignInMgr* const instance = new DaySignInMgr();
@@ -44,26 +45,49 @@ Ko::DATE DaySignInMgr::readLastDate() const {
 }
 
 int DaySignInMgr::getLastSignInWeek() const {
-    return sky::KeyValueStore::shared().getInt(WEEKKEY, 0);
+    const int week = sky::KeyValueStore::shared().getInt(WEEKKEY, 0);
+    if (week >= 0 && week <= DAYS) return week;
+    const int sound = std::clamp(week, 0, DAYS);
+    sky::logError(std::string("saved \"") + WEEKKEY + "\" " + std::to_string(week) + " is outside 0 to " +
+                  std::to_string(DAYS) + "; it reads as " + std::to_string(sound));
+    return sound;
 }
 
 void DaySignInMgr::calculateSignInWeek() {
     m_lastDate = readLastDate();
     const Ko::DATE today = now();
-    if (m_lastDate.year == 0 || Ko::DateUtils::datesIsAcrossWeek(m_lastDate, today)) {
-        m_weekCount = 0;
-        m_dayIndex = 1;
-        return;
+    if (m_lastDate.year != 0 && Ko::DateUtils::datesCompare(m_lastDate, today) > 0) {
+        // The clock was once set forward: the calendar goes on as if that claim
+        // were today's, and the stored date comes back to today so tomorrow opens.
+        sky::logError(std::string("stored \"") + DATEKEY + "\" \"" +
+                      Ko::DateUtils::myDateToString(m_lastDate) +
+                      "\" lies after today; it is taken as today's claim");
+        m_lastDate = today;
+        sky::KeyValueStore::shared().setString(DATEKEY, Ko::DateUtils::myDateToString(m_lastDate));
     }
+    m_weekCount = weekCountOn(today);
+    m_dayIndex = dayToPayOn(today);
+}
+
+int DaySignInMgr::weekCountOn(const Ko::DATE& day) const {
+    if (m_lastDate.year == 0 || Ko::DateUtils::datesIsAcrossWeek(m_lastDate, day)) return 0;
     // A week holds seven claims at most; a larger stored count is damage.
-    m_weekCount = std::clamp(getLastSignInWeek(), 0, DAYS);
-    const bool claimedToday = Ko::DateUtils::datesCompare(m_lastDate, today) == 0;
-    m_dayIndex = claimedToday ? std::max(m_weekCount, 1) : std::min(m_weekCount + 1, DAYS);
+    return std::clamp(getLastSignInWeek(), 0, DAYS);
+}
+
+int DaySignInMgr::dayToPayOn(const Ko::DATE& day) const {
+    const int claims = weekCountOn(day);
+    const bool claimedThatDay = m_lastDate.year != 0 && Ko::DateUtils::datesCompare(m_lastDate, day) == 0;
+    return claimedThatDay ? std::max(claims, 1) : std::min(claims + 1, DAYS);
 }
 
 bool DaySignInMgr::isSignIn() const {
+    return isSignInOn(now());
+}
+
+bool DaySignInMgr::isSignInOn(const Ko::DATE& day) const {
     if (m_lastDate.year == 0) return true;
-    return Ko::DateUtils::datesCompare(m_lastDate, now()) < 0;
+    return Ko::DateUtils::datesCompare(m_lastDate, day) < 0;
 }
 
 int DaySignInMgr::getRewardCount(int day) const {
@@ -81,16 +105,25 @@ void DaySignInMgr::userGetRewardByAD() {
 
 // The stored date closes the day before the stars are paid, so nothing that
 // the payment sets off can claim again.
+// The day is worked out again from the claim's own date: a popup opened
+// before midnight and answered after it pays the new day's place in the week.
 void DaySignInMgr::claim(int multiple) {
-    if (!isSignIn()) return;
+    const Ko::DATE today = now();
+    if (!isSignInOn(today)) return;
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // date, week and stars together
     m_chosenMul = multiple;
-    signIn();
+    m_dayIndex = dayToPayOn(today);
+    signInOn(today);
     m_weekCount = m_dayIndex;
     GameMgr::getInstance()->settleSignInReward();
 }
 
 void DaySignInMgr::setSignInDate() {
-    m_lastDate = now();
+    setSignInDateOn(now());
+}
+
+void DaySignInMgr::setSignInDateOn(const Ko::DATE& day) {
+    m_lastDate = day;
     sky::KeyValueStore::shared().setString(DATEKEY, Ko::DateUtils::myDateToString(m_lastDate));
 }
 
@@ -99,6 +132,10 @@ void DaySignInMgr::setSingInWeek() {
 }
 
 void DaySignInMgr::signIn() {
-    setSignInDate();
+    signInOn(now());
+}
+
+void DaySignInMgr::signInOn(const Ko::DATE& day) {
+    setSignInDateOn(day);
     setSingInWeek();
 }

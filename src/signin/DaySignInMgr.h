@@ -5,9 +5,11 @@
 // its week live under "signInDateKey" and "signInWeekKey".
 //
 // One claim a day, whichever way: once a claim is stored the other way (and
-// a repeated video reward) pays nothing more until the next day. A clock set
-// back before the last claim opens nothing until the calendar has passed that
-// day again, so turning the clock back and forth cannot pay twice.
+// a repeated video reward) pays nothing more until the next day. The day a
+// claim pays is worked out from the claim's own date, so a popup left open
+// across midnight pays the new day. A stored date after today (the clock was
+// once set forward) is taken as today's claim: reported once, stored as
+// today, and the calendar goes on from it tomorrow.
 //
 // Times come from a replaceable clock (local wall time), so tests can travel.
 //
@@ -44,7 +46,8 @@ public:
     void init();
     /// Reads the stored claim and decides the day the next claim belongs to;
     /// at the end of GameMgr::init. A damaged stored date is reported once and
-    /// reads as never claimed.
+    /// reads as never claimed; a date after today (the clock was set forward
+    /// once) is reported once and stored again as today's claim.
     void calculateSignInWeek();
 
     /// Whether a claim is open today: never claimed, or last claimed on an
@@ -70,8 +73,11 @@ public:
     /// Both.
     void signIn();
 
-    /// The day (1..7) the next or current claim belongs to.
+    /// The day (1..7) the next or current claim belongs to, as decided at start
+    /// or by the last claim; a claim works it out again from its own date.
     int getDayIndex() const { return m_dayIndex; }
+    /// The day (1..7) a claim made now would pay.
+    int getDayToPay() const { return dayToPayOn(now()); }
     /// Claims made this week, today's included once it is made.
     int getWeekCount() const { return m_weekCount; }
     /// The multiple of the last claim, read by the settlement.
@@ -87,6 +93,12 @@ private:
 
     void claim(int multiple);
     Ko::DATE readLastDate() const;
+    bool isSignInOn(const Ko::DATE& day) const;
+    /// Claims of the last claim's week that still count on `day` (0 in a new week).
+    int weekCountOn(const Ko::DATE& day) const;
+    int dayToPayOn(const Ko::DATE& day) const;
+    void setSignInDateOn(const Ko::DATE& day);
+    void signInOn(const Ko::DATE& day);
 
     Clock m_clock;
     std::vector<int> m_dayRewards;

@@ -6,10 +6,12 @@
 #include <cmath>
 
 #include "BattleFixture.h"
+#include "LogCapture.h"
 #include "battle/BattleStats.h"
 #include "battle/BulletPool.h"
 #include "game/GameData.h"
 #include "game/GameMgr.h"
+#include "gift/GiftMgr.h"
 #include "physics/detail/BodyImpl.h"
 #include "scene/Sprite.h"
 
@@ -153,6 +155,51 @@ TEST_F(BulletTest, AFullPoolLetsTheBulletGo) {
     EXPECT_EQ(pool->size(), BulletPool::MAXCOUNT);
     EXPECT_EQ(layer()->getChildrenCount(), children - 1) << "no hidden bullet stays behind";
     EXPECT_EQ(inFlight(), 0u);
+}
+
+/// A catalogue that lacks the kind the top turret fires ("bullet_50").
+class UnknownBulletKindTest : public BattleTest {
+protected:
+    void SetUp() override {
+        writeConfig("Bullet.json", R"([{"id": "bullet_2", "speed": 800}])");
+        launch();
+        stopSpawning();
+        // Nor gift boxes or the UFO: the scene's size is what the test watches.
+        sky::Director::instance().getRunningScene()->unschedule(GiftMgr::DROPTIMERKEY);
+    }
+    static uint64_t shots() { return BattleStats::get().shots; }
+    size_t sceneNodes() const { return sky::Director::instance().getRunningScene()->countNodes(); }
+};
+
+TEST_F(UnknownBulletKindTest, ItsBulletsLeavePlayOnTheirFirstFrameAndTheSceneStaysFlat) {
+    skytest::LogCapture log;
+    addActiveTurret(User::MAX_TURRET_LEVEL, {540.f, 700.f});  // two guns, about three shots a second
+    addBattleObstacle({540.f, 1300.f}, BigNum("1000000000000"));
+
+    // The first shot, then one frame of flight.
+    const uint64_t before = shots();
+    for (int i = 0; i < 120 && shots() == before; ++i) frames(1);
+    ASSERT_EQ(shots(), before + 2) << "one bullet per gun";
+    ASSERT_EQ(inFlight(), 2u);
+    const std::vector<Bullet*> fired = BulletFac::getInstance()->getLiveBullets();
+    EXPECT_FLOAT_EQ(fired[0]->getInfo().speed, 0.f);
+    frames(1);
+    for (const Bullet* bullet : fired) {
+        EXPECT_FALSE(bullet->isFlying());
+        EXPECT_FALSE(bullet->isVisible());
+    }
+    EXPECT_EQ(inFlight(), 0u);
+    EXPECT_EQ(log.count(sky::LogLevel::Error, "\"bullet_50\""), 1u) << "the bad catalogue is told once";
+
+    // Each pooled bullet joins the physics layer at its first launch and stays
+    // there; once the pool has gone round, nothing more may be added.
+    seconds(30.0);
+    const size_t nodes = sceneNodes();
+    seconds(120.0);
+    EXPECT_GT(shots(), before + 600) << "the turret kept firing";
+    EXPECT_EQ(sceneNodes(), nodes) << "no bullet stays behind";
+    EXPECT_EQ(inFlight(), 0u);
+    EXPECT_EQ(log.count(sky::LogLevel::Error, "\"bullet_50\""), 1u);
 }
 
 /// The fastest bullet the shipped data may hold (900 px/s, the catalogue's cap,

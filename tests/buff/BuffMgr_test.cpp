@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ctime>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "game/GameMgr.h"
 #include "physics/PhysicsBody.h"
 #include "store/KeyValueStore.h"
+#include "util/DateUtils.h"
 
 namespace {
 
@@ -216,6 +219,57 @@ TEST_F(BuffTest, ARestartGrantsTheSavedTimeAndSkipsWhatIsNotANumber) {
     EXPECT_NEAR(left("speedUpBuff"), 124.f - kPopupSettle, 0.15f) << "restored, and counting";
     EXPECT_FALSE(on("autoMergeBuff"));
 }
+
+// A popup at start holds play back; leaving or quitting then must not write
+// the empty buff list over the saved times.
+struct BeforePlayCase {
+    const char* name;
+    bool offlinePopup;  ///< else the sign-in popup
+    bool quit;          ///< the game ends (background, then terminate) instead of coming back
+};
+
+void PrintTo(const BeforePlayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BuffsBeforePlay : public BuffTest, public ::testing::WithParamInterface<BeforePlayCase> {};
+
+TEST_P(BuffsBeforePlay, KeepTheSavedTimes) {
+    const BeforePlayCase& c = GetParam();
+    stored("buff", "speed:500;merge:300");
+    if (c.offlinePopup)
+        stored("lastOffLine",
+               Ko::DateUtils::myDateToString(Ko::DateUtils::localDate(std::time(nullptr) - 3600)));
+    else
+        stored("signInDateKey", "");  // never claimed: the calendar opens
+    boot();
+    ASSERT_EQ(GameData::getInstance()->gameState, NotStarted) << "a popup holds play back";
+    game->enterBackground();
+    EXPECT_EQ(savedBuffs(), "speed:500;merge:300");
+    if (c.quit) {
+        game.reset();
+        sky::KeyValueStore save;
+        ASSERT_TRUE(save.open(data.path()).ok());
+        EXPECT_EQ(save.getString("buff"), "speed:500;merge:300");
+        return;
+    }
+    game->enterForeground();
+    EXPECT_FALSE(on("speedUpBuff")) << "granted once, when play starts";
+    ASSERT_TRUE(tapPart(c.offlinePopup ? OffLineRewardView : SignInView, "closeBtn"));
+    game->stepSeconds(kPopupSettle);
+    ASSERT_EQ(GameData::getInstance()->gameState, Running);
+    EXPECT_NEAR(left("speedUpBuff"), 500.f, 0.5f);
+    EXPECT_NEAR(left("autoMergeBuff"), 300.f, 0.5f);
+    game->enterBackground();
+    EXPECT_NE(savedBuffs(), "speed:0;merge:0") << "once play runs, leaving saves the time left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, BuffsBeforePlay,
+                         ::testing::Values(BeforePlayCase{"OfflineRewardThenBack", true, false},
+                                           BeforePlayCase{"OfflineRewardThenQuit", true, true},
+                                           BeforePlayCase{"SignInThenBack", false, false},
+                                           BeforePlayCase{"SignInThenQuit", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BuffTest, AGarbledSaveGrantsNothingAndIsRewrittenClean) {
     stored("buff", ";;speed;merge:-5:x;speed:1e3");

@@ -1,5 +1,6 @@
 // Offscreen pictures, for a person to look at, of the play screen with a
-// running speed-up gauge and of the speed-up popup, on a 1080 x 1920 phone.
+// running speed-up gauge and of the speed-up popup (with time to sell, and
+// full at the cap), on a 1080 x 1920 phone.
 // Skipped when SDL cannot make an offscreen target or no font is installed.
 #include <gtest/gtest.h>
 
@@ -50,6 +51,17 @@ TEST_F(BuffShot, SpeedUpPopup) {
     take("merge_speed_popup.png");
     const sky::Color4B centre = shot.pixel(kWidth / 2 - 350, kHeight / 2);  // the panel beside the gauge
     EXPECT_GT(int(centre.r) + centre.g + centre.b, 300) << "the light panel covers the centre";
+}
+
+TEST_F(BuffShot, SpeedUpPopupAtTheCap) {
+    boot();
+    buffs()->addBuff("speedUpBuff", 1200);
+    game->tap(skytest::GameHarness::centreOf(part(HudView, "battery")));
+    game->stepSeconds(kPopupSettle);
+    take("merge_speed_popup_full.png");
+    auto* star = dynamic_cast<sky::Button*>(part(MergeSpeedView, "buyStarBtn"));
+    ASSERT_NE(star, nullptr);
+    EXPECT_FALSE(star->isEnabled());
 }
 
 }  // namespace

@@ -3,14 +3,17 @@
 // to more time.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "BuffGame.h"
 #include "buff/BuffTimer.h"
 #include "buff/MergeSpeedLayer.h"
+#include "data/TextData.h"
 #include "game/GameData.h"
 #include "game/GameMgr.h"
+#include "game/LayerLibrary.h"
 #include "platform/ADMgr.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -81,9 +84,7 @@ TEST_F(GaugeTest, TheHudGaugesFollowTheirBuffs) {
 
 class MergeSpeedTest : public GaugeTest {
 protected:
-    MergeSpeedLayer* popup() const {
-        return dynamic_cast<MergeSpeedLayer*>(ViewMgr::getInstance()->getViewFromCache(MergeSpeedView));
-    }
+    MergeSpeedLayer* popup() const { return LayerLibrary::getMergeSpeedLayer(); }
     /// Taps a HUD gauge and lets the popup open.
     void tapGauge(const char* name) {
         const sky::Node* button = NodeUtils::getNodeFromNode(hudGauge(name), "battery");
@@ -163,6 +164,70 @@ TEST_F(MergeSpeedTest, TwentyStarsBuyFiveMinutesAndFewerOpenTheStarStore) {
     EXPECT_EQ(text(popup()->getGauge(), "time1"), "20");
     EXPECT_EQ(user().getStarCount(), 80);
 }
+
+struct CapCase {
+    const char* name;
+    const char* gauge;
+    const char* buff;
+};
+
+void PrintTo(const CapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MergeSpeedAtTheCap : public MergeSpeedTest, public ::testing::WithParamInterface<CapCase> {
+protected:
+    bool enabled(const char* button) const {
+        auto* b = dynamic_cast<sky::Button*>(part(MergeSpeedView, button));
+        return b && b->isEnabled();
+    }
+    std::string description() const {
+        return static_cast<sky::Text*>(part(MergeSpeedView, "desText"))->getString();
+    }
+};
+
+TEST_P(MergeSpeedAtTheCap, SellsNothingAndSaysTheBuffIsFull) {
+    const CapCase& c = GetParam();
+    boot();
+    const std::string offer = description();
+    BuffMgr::getIntance()->addBuff(c.buff, 1200);
+    setStars(100);
+    tapGauge(c.gauge);
+    EXPECT_FALSE(enabled("buyStarBtn"));
+    EXPECT_FALSE(enabled("watchVideoBtn"));
+    EXPECT_EQ(description(), TextData::getInstance()->getBuffFullText());
+    EXPECT_FALSE(description().empty());
+
+    popup()->onNotify(nullptr, GameEvent::MergeSpeedAdDone, nullptr);  // no video could have started
+    platform->ready = true;
+    ASSERT_TRUE(tapPart(MergeSpeedView, "buyStarBtn"));
+    ASSERT_TRUE(tapPart(MergeSpeedView, "watchVideoBtn"));
+    // Even a tap that reaches the handlers (the buttons enabled) is refused.
+    for (const char* name : {"buyStarBtn", "watchVideoBtn"}) {
+        static_cast<sky::Button*>(part(MergeSpeedView, name))->setEnabled(true);
+        ASSERT_TRUE(tapPart(MergeSpeedView, name));
+    }
+    game->step();
+    EXPECT_EQ(user().getStarCount(), 100) << "nothing charged at the cap";
+    EXPECT_EQ(analyticsCount("coins_used"), 0);
+    EXPECT_EQ(platform->shows, 0) << "no video for a full buff";
+    EXPECT_NEAR(left(c.buff), 1200.f, 1.f) << "and nothing added";
+
+    BuffMgr::getIntance()->addBuff(c.buff, 1000);  // below the cap again: the page follows at once
+    EXPECT_TRUE(enabled("buyStarBtn"));
+    EXPECT_TRUE(enabled("watchVideoBtn"));
+    EXPECT_EQ(description(), offer);
+    ASSERT_TRUE(tapPart(MergeSpeedView, "buyStarBtn"));
+    game->step();
+    EXPECT_EQ(user().getStarCount(), 80);
+    EXPECT_FLOAT_EQ(left(c.buff), 1200.f);
+    EXPECT_FALSE(enabled("buyStarBtn")) << "full again";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPages, MergeSpeedAtTheCap,
+                         ::testing::Values(CapCase{"SpeedUp", "speedTimerNode", "speedUpBuff"},
+                                           CapCase{"AutoMerge", "mergeTimerNode", "autoMergeBuff"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MergeSpeedTest, AWatchedVideoAddsFiveMinutesAndNoVideoShowsTheTip) {
     boot();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "EventRecorder.h"
 #include "GameFlowFixture.h"
 #include "event/GameEvent.h"
@@ -121,6 +123,11 @@ TEST_F(GameFlowTest, CurrenciesNeverGoBelowZero) {
     EXPECT_EQ(user().getStarCount(), 7);
     EXPECT_EQ(user().getCoin().getValueStr(), "100000000000000000000");
     EXPECT_EQ(sky::KeyValueStore::shared().getString("coin"), "100000000000000000000");
+    // A count at the top of 64 bits stays there instead of wrapping negative.
+    user().setStarCount(INT64_MAX - 1);
+    game->addStar(5);
+    EXPECT_EQ(user().getStarCount(), INT64_MAX);
+    EXPECT_EQ(sky::KeyValueStore::shared().getString("star"), "9223372036854775807");
 }
 
 TEST_F(GameFlowTest, MultipliersScaleWithTwoDecimals) {

@@ -105,7 +105,7 @@ TEST_F(HudTest, TheWarningShowsOnAnObstacleAtTheLineAndItsCheckEndsIt) {
     const sky::Node* warning = node("warningNode");
     const sky::Node* band = node("btmMask");
     EXPECT_FALSE(warning->isVisible());
-    const float lineY = worldOf(hud->getPhysicsLine(1)).y;
+    const float lineY = hud->getPhysicsLinePos(1).y;
 
     // Touching the warning line raises the warning through the battle's contacts.
     Obstacle* obstacle = obstacleAt({540.f, lineY});
@@ -228,9 +228,11 @@ TEST_P(HudScreenTest, LinesBoardAndButtonsStandOnTheScreenInOrder) {
     ASSERT_NE(physics, nullptr);
     float lineY[3];
     for (int i = 0; i < 3; ++i) {
-        lineY[i] = worldOf(hud->getPhysicsLine(i)).y;
+        lineY[i] = hud->getPhysicsLinePos(i).y;
+        EXPECT_EQ(hud->getPhysicsLinePos(i), worldOf(hud->getPhysicsLine(i))) << "line " << i;
         EXPECT_FLOAT_EQ(worldOf(physics->getLine(i)).y, lineY[i]) << "line " << i;
     }
+    EXPECT_EQ(hud->getPhysicsLinePos(7), hud->getPhysicsLinePos(2)) << "any other value is the bottom line";
     EXPECT_FLOAT_EQ(Bullet::TOPY, lineY[0]);
     EXPECT_FLOAT_EQ(Bullet::BTMY, lineY[2]);
     EXPECT_GT(lineY[0], lineY[1]);

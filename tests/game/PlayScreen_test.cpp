@@ -81,8 +81,7 @@ TEST_P(PlayScreenTest, InBattle) {
     EXPECT_GT(green.g, green.b + 40) << file;
 
     // An obstacle at the warning line: the red band grows in over the front row.
-    const sky::Node* line = LayerLibrary::getHudLayer()->getPhysicsLine(1);
-    skytest::placeObstacleInBattle({760.f, line->getParent()->convertToWorldSpace(line->getPosition()).y}, 4,
+    skytest::placeObstacleInBattle({760.f, LayerLibrary::getHudLayer()->getPhysicsLinePos(1).y}, 4,
                                    BigNum("900000"), 0.8f);
     game->step(40);
     ASSERT_TRUE(game->findNode("warningNode")->isVisible());

@@ -16,9 +16,7 @@ TEST(TextData, ShippedTextsAreAllThere) {
     TextData* t = TextData::getInstance();
     t->init();
     EXPECT_TRUE(log.lines().empty());
-    for (const std::string& text : {t->getLevelText(), t->getShopStrengthTitleText(), t->getShopDiscountTitleText(),
-                                    t->getShopStrengthConentText(), t->getShopDiscountConentText()})
-        EXPECT_FALSE(text.empty());
+    for (const char* key : TextData::keys()) EXPECT_FALSE(t->getText(key).empty()) << key;
 }
 
 TEST(TextData, MissingKeysReadEmptyAndAreToldOnce) {

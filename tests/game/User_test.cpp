@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "EventRecorder.h"
@@ -137,6 +138,7 @@ TEST_F(UserTest, DamagedTurretListsFitTheBoard) {
         {"", std::vector<int>(15, 0), true},
         {"0:0:0:0:0:0:0:0:0:0:0:0:0:2:50", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 50}, false},
     };
+    store->setInt("unLockTowerTopLevel", 50);  // above every board here: only the list is told
     for (const auto& c : cases) {
         store->setString("turrets", c.stored);
         LogCapture log;
@@ -153,14 +155,60 @@ TEST_F(UserTest, DamagedNumbersReadAsZeroAndAreTold) {
     store->setString("coin", "12a4");
     store->setString("star", "-5");
     store->setString("saveMoney", "1e9");
-    store->setString("level", "3");  // an integer key holding text reads as its default
+    store->setString("level", "3");  // an integer key holding digits as text reads as them, and is told
     LogCapture log;
     reopen();
     EXPECT_EQ(user->getCoin().getValueStr(), "0");
     EXPECT_EQ(user->getStarCount(), 0);
     EXPECT_EQ(user->getSaveMoney().getValueStr(), "0");
-    EXPECT_EQ(user->getLevel(), 2);
-    EXPECT_EQ(log.count(LogLevel::Error), 3u);
+    EXPECT_EQ(user->getLevel(), 3);
+    EXPECT_EQ(log.count(LogLevel::Error), 4u);
+}
+
+// Saved integers outside their ranges read as the nearest sound value, each
+// told once, and stay in the save until the game changes them.
+TEST_F(UserTest, SavedIntegersOutOfRangeReadAsTheNearestSoundValue) {
+    const struct {
+        const char* key;
+        int stored;
+        int (User::*read)() const;
+        int expected;
+    } cases[] = {
+        {"level", 0, &User::getLevel, 1},
+        {"level", -5, &User::getLevel, 1},
+        {"level", 51, &User::getLevel, 50},
+        {"level", 2147483647, &User::getLevel, 50},
+        {"curExepressValue", -1, &User::getCurExepressValue, 0},
+        {"unLockTowerTopLevel", 56, &User::getUnLockTowerTopLevel, 50},
+        {"unLockTowerTopLevel", 0, &User::getUnLockTowerTopLevel, 1},
+        {"unLockTowerTopLevel", 2147483647, &User::getUnLockTowerTopLevel, 50},
+    };
+    store->setString("turrets", "0:0:0:0:0:1:0:0:0:0:0:0:0:0:0");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        store->setInt(c.key, c.stored);
+        LogCapture log;
+        reopen();
+        EXPECT_EQ(((*user).*c.read)(), c.expected);
+        EXPECT_EQ(log.count(LogLevel::Error), 1u);
+        EXPECT_EQ(store->getInt(c.key), c.stored) << "init writes nothing back";
+        store->setInt(c.key, c.expected);
+    }
+    // The top is at least the highest turret the board holds.
+    store->setString("turrets", "0:0:0:0:0:9:0:0:0:0:0:0:0:0:0");
+    store->setInt("unLockTowerTopLevel", 4);
+    LogCapture log;
+    reopen();
+    EXPECT_EQ(user->getUnLockTowerTopLevel(), 9);
+    EXPECT_EQ(log.count(LogLevel::Error), 1u);
+}
+
+TEST_F(UserTest, StarsBeyondSixtyFourBitsReadAsTheLargestCount) {
+    store->setString("star", "99999999999999999999999");
+    LogCapture log;
+    reopen();
+    EXPECT_EQ(user->getStarCount(), INT64_MAX);
+    EXPECT_EQ(log.count(LogLevel::Error), 1u);
 }
 
 TEST_F(UserTest, AHugeDamagedValueIsToldInAShortLine) {
@@ -183,7 +231,7 @@ TEST(User, WithoutDefaultsEverythingIsZero) {
     DefaultMgr none("");
     User user;
     user.init(store, none);
-    EXPECT_EQ(user.getLevel(), 0);
+    EXPECT_EQ(user.getLevel(), 1) << "no level 0: the nearest sound level";
     EXPECT_EQ(user.getCoin().getValueStr(), "");
     EXPECT_FALSE(user.getCoin() > 0);
     EXPECT_EQ(user.getStarCount(), 0);

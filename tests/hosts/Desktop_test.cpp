@@ -1,8 +1,9 @@
 // The desktop window, run as a program. The window needs a display: without
 // DISPLAY or WAYLAND_DISPLAY that test is skipped (CI has none; under Xvfb it
 // runs). What is refused before a window opens is checked everywhere.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <SDL_image.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,8 +28,8 @@ TEST(DesktopWindowTest, ShowsTheDemoAndClosesCleanly) {
     const std::string dir = pattern, shot = dir + "/window.png";
     // Leak checks stay with our own tests: GL and D-Bus libraries keep allocations until exit.
     std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(SKY_DESKTOP_EXE) +
-                          " --demo --scale 0.25 --seconds 1.5 --screenshot " + shot + " --at 1 --data-dir " +
-                          dir + "/data 2>&1";
+                          " --demo --scale 0.25 --seconds 1.5 --screenshot " + shot + " --at 1 --data-dir " + dir +
+                          "/data 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
@@ -40,8 +41,7 @@ TEST(DesktopWindowTest, ShowsTheDemoAndClosesCleanly) {
         GTEST_SKIP() << "the display refused a window: " << output;
     ASSERT_EQ(WEXITSTATUS(status), 0) << output;
     // Closing runs the background hook first, then the shutdown.
-    size_t background = output.rfind("demo: entered background"),
-           shutdown = output.find("demo: shutting down");
+    size_t background = output.rfind("demo: entered background"), shutdown = output.find("demo: shutting down");
     ASSERT_NE(shutdown, std::string::npos) << output;
     EXPECT_LT(background, shutdown) << output;
 

@@ -125,18 +125,18 @@ const Transition kTransitions[] = {
      {MoneyBoxAdDone},
      1,
      0},
-    {"ReadyPlayErrorIsIdle",
+    {"ReadyPlayErrorLoadsTheNext",
      playing,
      [](auto&) { ads()->adPlayError(9, "closed"); },
-     ADMgr::Idle,
+     ADMgr::Loading,
      ADSource::None,
      {MoneyBoxAdFailed},
-     0,
+     1,
      0},
-    {"LoadingPlayErrorIsIdle",
+    {"LoadingPlayErrorKeepsTheLoad",
      loading,
      [](auto&) { ads()->adPlayError(9, "closed"); },
-     ADMgr::Idle,
+     ADMgr::Loading,
      ADSource::None,
      {0},
      0,
@@ -251,7 +251,43 @@ TEST_F(PlatformTest, APlayErrorKeepsItsCodeAndMessage) {
     ads()->adPlayError(5001, "Closed before the reward");
     EXPECT_EQ(ads()->getPlayErrorCode(), 5001);
     EXPECT_EQ(ads()->getPlayErrorMessage(), "Closed before the reward");
-    EXPECT_EQ(platform->loads, 0) << "the next play asks for a video";
+    EXPECT_EQ(platform->loads, 1) << "the next video is asked for at once";
+    EXPECT_EQ(ads()->getState(), ADMgr::Loading);
+}
+
+// Seconds of game time in frames of 1/60 s.
+void waitSeconds(double s) {
+    for (int i = static_cast<int>(s * 60 + 0.5); i > 0; --i) sky::Director::instance().step(1.f / 60.f);
+}
+
+TEST_F(PlatformTest, FailedLoadsAreRetriedWithAGrowingWaitUpToAMinute) {
+    ads()->loadAD();
+    const double waits[] = {2, 4, 8, 16, 32, 60, 60};
+    for (double wait : waits) {
+        SCOPED_TRACE(wait);
+        const int loads = platform->loads;
+        ads()->adLoadError(1001, "No fill");
+        EXPECT_EQ(ads()->getState(), ADMgr::Idle);
+        waitSeconds(wait - 0.1);
+        EXPECT_EQ(platform->loads, loads) << "not before its time";
+        waitSeconds(0.2);
+        EXPECT_EQ(platform->loads, loads + 1);
+        EXPECT_EQ(ads()->getState(), ADMgr::Loading);
+    }
+    ads()->adLoadComplete();
+    ads()->adLoadError(1001, "No fill");  // a loaded video once more sets the wait back
+    waitSeconds(2.1);
+    EXPECT_EQ(platform->loads, 9);
+}
+
+TEST_F(PlatformTest, ARetryFindingALoadUnderWayAsksForNoSecond) {
+    ads()->loadAD();
+    ads()->adLoadError(1001, "No fill");
+    EXPECT_FALSE(ads()->playAD(ADSource::MoneyBox));  // the tap asks at once
+    EXPECT_EQ(platform->loads, 2);
+    waitSeconds(2.5);
+    EXPECT_EQ(platform->loads, 2);
+    EXPECT_EQ(ads()->getState(), ADMgr::Loading);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_P(DesktopLoad, AnswersInGameTime) {
     ads()->loadAD();
     seconds(0.9f);
     EXPECT_EQ(ads()->getState(), ADMgr::Loading);
-    seconds(c.readyAfter > 0.f ? c.readyAfter - 0.9f + 0.1f : 9.f);
+    seconds(c.readyAfter > 0.f ? c.readyAfter - 0.9f + 0.1f : c.fails ? 0.2f : 9.f);
     if (c.readyAfter > 0.f) {
         EXPECT_EQ(heard.ids(), (std::vector<int>{AdLoaded}));
         EXPECT_EQ(ads()->getState(), ADMgr::Ready);
@@ -81,6 +81,8 @@ TEST_P(DesktopLoad, AnswersInGameTime) {
         EXPECT_EQ(ads()->getState(), ADMgr::Idle);
         EXPECT_EQ(ads()->getLoadErrorCode(), SimulatedVideo::NO_FILL);
         EXPECT_EQ(ads()->getLoadErrorMessage(), "No fill");
+        seconds(ADMgr::FIRSTRETRY);
+        EXPECT_EQ(ads()->getState(), ADMgr::Loading) << "the failed load is tried again";
     } else {
         EXPECT_TRUE(heard.ids().empty());
         EXPECT_EQ(ads()->getState(), ADMgr::Loading);
@@ -160,7 +162,7 @@ TEST_F(OverlayTest, ClosedEarlyFailsTheSourceAndSwallowsTouchesMeanwhile) {
     tap(centre(overlay->getCloseButton()));
     seconds(0.1f);
     EXPECT_EQ(heard.ids(), (std::vector<int>{UFORewardAdFailed}));
-    EXPECT_EQ(ads()->getState(), ADMgr::Idle);
+    EXPECT_EQ(ads()->getState(), ADMgr::Loading) << "the next video is asked for at once";
     EXPECT_EQ(ads()->getPlayErrorCode(), SimulatedVideo::CLOSED_EARLY);
     EXPECT_EQ(sky::Director::instance().getRunningScene()->findDescendant("videoOverlay"), nullptr);
     seconds(SimulatedVideo::VIDEO_SECONDS);

@@ -142,8 +142,10 @@ TEST(HostThreadHandOver, EveryPartnerSeesItsOwnArgumentsInOrder) {
     EXPECT_EQ(requestErrors, numbered("request ", sent[RequestError]));
     EXPECT_EQ(bus.playErrors, numbered("play ", sent[PlayError]));
     EXPECT_EQ(loadsDone, sent[LoadDid]);
-    EXPECT_EQ(requests, sent[Closed]) << "every reward asks for the next video";
-    EXPECT_EQ(platform->loads, sent[Closed]);
+    EXPECT_EQ(platform->loads, requests);
+    EXPECT_GE(requests, sent[Closed]) << "every reward asks for the next video";
+    EXPECT_LE(requests, sent[Closed] + sent[PlayError] + sent[LoadError])
+        << "and only a reward, a failed video or the retry of a failed load asks";
     EXPECT_EQ(bus.paying, sent[Paying]);
     EXPECT_GT(frames, kCallbacks / kKinds / 100) << "the frames ran while the host was sending";
 

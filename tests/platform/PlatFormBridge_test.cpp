@@ -11,6 +11,7 @@
 #include "platform/ADMgr.h"
 #include "platform/CreditedOrders.h"
 #include "platform/IAPBridge.h"
+#include "platform/RefusedOrders.h"
 #include "platform/SetMgr.h"
 
 namespace {
@@ -75,7 +76,9 @@ TEST_F(PlatformTest, EachPartnerSeesTheArgumentsOfItsOwnCallback) {
     bridge()->onAdLoadError(2, "second");
     bridge()->onAdPlayError(7, "closed early");
     frames();
-    ASSERT_EQ(platform->eventNames(), (std::vector<std::string>{"ad_request_failed", "ad_request_failed"}));
+    // The play error asks for the next video at once.
+    ASSERT_EQ(platform->eventNames(),
+              (std::vector<std::string>{"ad_request_failed", "ad_request_failed", "ad_request"}));
     EXPECT_EQ(platform->events[0].data,
               (MyJson{{"ad_type", 2}, {"error_code", 1}, {"error", "first"}, {"netword", true}}));
     EXPECT_EQ(platform->events[1].data,
@@ -116,6 +119,7 @@ public:
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
+        bridge()->initProductIds({"stars_100", "stars_500"});
         heard.onData = [](int id, void* data) {
             if (id == IapPayComplete) lastProduct() = *static_cast<std::string*>(data);
         };
@@ -162,6 +166,7 @@ struct Failure {
     void (*cause)(PurchaseTest&);
     int code;
     const char* message;  ///< the start of "err"
+    const char* order;    ///< the order id the analytics name: a refused completion's own
 };
 
 void PrintTo(const Failure& f, std::ostream* os) {
@@ -170,26 +175,26 @@ void PrintTo(const Failure& f, std::ostream* os) {
 
 const Failure kFailures[] = {
     {"StoreDeclines", true, [](PurchaseTest& t) { t.report("stars_100", IAPPaymentFailed, 7, "declined"); },
-     7, "declined"},
+     7, "declined", ""},
     {"ProductRequestFails", false,
      [](PurchaseTest& t) {
          std::string message = "offline";
          t.store.onRequestProductsError(3, message);
          t.frames(2);  // the failure itself is queued once more
      },
-     3, "offline"},
-    {"OtherProductCompletes", true,
-     [](PurchaseTest& t) { t.report("stars_500", IAPPaymentPurchased, 0, "", "GPA.9", "t"); },
-     PlatFormBridge::IAP_PRODUCT_MISMATCH, "the store completed \"stars_500\""},
+     3, "offline", ""},
+    {"UnknownProductCompletes", true,
+     [](PurchaseTest& t) { t.report("stars_999", IAPPaymentPurchased, 0, "", "GPA.9", "t"); },
+     PlatFormBridge::IAP_PRODUCT_UNKNOWN, "the store completed \"stars_999\"", "GPA.9"},
     {"CompletionWithoutOrder", true,
      [](PurchaseTest& t) { t.report("stars_100", IAPPaymentPurchased, 0, "", "", "t"); },
-     PlatFormBridge::IAP_ORDER_MISSING, "the store gave no usable order id"},
+     PlatFormBridge::IAP_ORDER_MISSING, "the store gave no usable order id", ""},
     {"OrderCreditedBefore", true,
      [](PurchaseTest& t) {
          CreditedOrders().add("GPA.7");
          t.report("stars_100", IAPPaymentPurchased, 0, "", "GPA.7", "t");
      },
-     PlatFormBridge::IAP_ORDER_CREDITED, "order \"GPA.7\" was credited already"},
+     PlatFormBridge::IAP_ORDER_CREDITED, "order \"GPA.7\" was credited already", "GPA.7"},
 };
 
 class PurchaseFailure : public PurchaseTest, public ::testing::WithParamInterface<Failure> {};
@@ -208,13 +213,23 @@ TEST_P(PurchaseFailure, EndsInOneFailure) {
     ASSERT_EQ(all.size(), 1u);
     const MyJson& r = all[0];
     EXPECT_EQ(r["result"], false);
-    EXPECT_EQ(r["purchase_time"], "");
-    EXPECT_EQ(r["orderid"], "");
+    EXPECT_EQ(r["orderid"], GetParam().order);
     EXPECT_EQ(r["err_code"], GetParam().code);
     EXPECT_EQ(r["err"].get<std::string>().rfind(GetParam().message, 0), 0u) << r["err"];
     EXPECT_EQ(toasts(), 1);
     if (!GetParam().listArrives) {
         EXPECT_TRUE(platform->payments.empty()) << "no payment without the list";
+    }
+    // A refused completion is kept in the save with its reason; a failed payment has no order to keep.
+    const std::vector<RefusedOrders::Entry> refused = RefusedOrders().all();
+    if (GetParam().order[0] != '\0') {
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_EQ(refused[0].order, GetParam().order);
+        EXPECT_EQ(refused[0].reason.rfind(GetParam().message, 0), 0u) << refused[0].reason;
+        EXPECT_EQ(bridge()->getPendingProductId(), "stars_100") << "the purchase under way still waits";
+    } else if (GetParam().code > 0) {
+        EXPECT_TRUE(refused.empty());
+        EXPECT_EQ(bridge()->getPendingProductId(), "") << "the purchase under way failed";
     }
 }
 
@@ -243,6 +258,35 @@ TEST_F(PurchaseTest, CreditedOrdersOutliveTheRun) {
     startPurchase("stars_100");
     report("stars_100", IAPPaymentPurchased, 0, "", "GPA.5", "t");
     EXPECT_EQ(heard.ids(), (std::vector<int>{IapPayComplete, IapPayFailed}));
+}
+
+// Buy one product, then another before the first completes: each completion
+// pays its own product, whichever is pending.
+TEST_F(PurchaseTest, OverlappingPurchasesAreEachCreditedOnce) {
+    startPurchase("stars_100");
+    startPurchase("stars_500");
+    report("stars_100", IAPPaymentPurchased, 0, "", "GPA.10", "t");
+    EXPECT_EQ(lastProduct(), "stars_100");
+    EXPECT_EQ(bridge()->getPendingProductId(), "stars_500") << "the later purchase still waits";
+    report("stars_500", IAPPaymentPurchased, 0, "", "GPA.11", "t");
+    EXPECT_EQ(lastProduct(), "stars_500");
+    report("stars_100", IAPPaymentPurchased, 0, "", "GPA.10", "t");  // the store repeats itself
+    EXPECT_EQ(heard.ids(), (std::vector<int>{IapPayComplete, IapPayComplete, IapPayFailed}));
+    EXPECT_EQ(bridge()->getPendingProductId(), "");
+    EXPECT_EQ(toasts(), 1);
+}
+
+TEST_F(PurchaseTest, ACompletionAfterARestartIsCreditedOnce) {
+    startPurchase("stars_500");
+    sky::KeyValueStore::shared().close();
+    ASSERT_TRUE(sky::KeyValueStore::shared().open(dir.path()).ok());
+    EXPECT_EQ(bridge()->getPendingProductId(), "stars_500") << "the purchase under way outlives the run";
+    report("stars_500", IAPPaymentPurchased, 0, "", "GPA.12", "t");
+    report("stars_500", IAPPaymentPurchased, 0, "", "GPA.12", "t");
+    EXPECT_EQ(heard.ids(), (std::vector<int>{IapPayComplete, IapPayFailed}));
+    EXPECT_EQ(lastProduct(), "stars_500");
+    EXPECT_EQ(bridge()->getPendingProductId(), "");
+    EXPECT_TRUE(CreditedOrders().contains("GPA.12"));
 }
 
 }  // namespace

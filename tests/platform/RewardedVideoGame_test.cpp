@@ -76,7 +76,7 @@ TEST_F(RewardedVideoGame, AVideoWatchedToTheEndPaysItsSourceAndLoadsTheNext) {
     EXPECT_EQ(lastShow(), (MyJson{{"level", game.user().getLevel()}, {"ad_type", 2}, {"ad_trigger", 6}}));
 }
 
-TEST_F(RewardedVideoGame, AVideoClosedEarlyFailsItsSource) {
+TEST_F(RewardedVideoGame, AVideoClosedEarlyFailsItsSourceAndTheNextTapFindsAVideo) {
     EventRecorder heard({UFORewardAdDone, UFORewardAdFailed});
     ASSERT_TRUE(ADMgr::getInstance()->playAD(ADSource::UFOReward));
     game.stepSeconds(1.0);
@@ -84,14 +84,14 @@ TEST_F(RewardedVideoGame, AVideoClosedEarlyFailsItsSource) {
     game.step(2);
     EXPECT_EQ(game.findNode("videoOverlay"), nullptr);
     EXPECT_EQ(heard.ids(), (std::vector<int>{UFORewardAdFailed}));
-    EXPECT_EQ(ADMgr::getInstance()->getState(), ADMgr::Idle);
+    EXPECT_EQ(ADMgr::getInstance()->getState(), ADMgr::Loading) << "the next video is asked for at once";
     game.stepSeconds(SimulatedVideo::VIDEO_SECONDS);
     EXPECT_EQ(heard.ids(), (std::vector<int>{UFORewardAdFailed})) << "no late reward";
 
-    // The next request finds no video and asks for one.
-    EXPECT_FALSE(ADMgr::getInstance()->playAD(ADSource::UFOReward));
+    // Five seconds later the player taps again: a video is there.
+    EXPECT_TRUE(ADMgr::getInstance()->playAD(ADSource::UFOReward));
     EXPECT_EQ(adLines(), (std::vector<std::string>{"ad_request", "ad_request_success", "ad_show",
-                                                   "ad_request", "ad_show_failed"}));
+                                                   "ad_request", "ad_request_success", "ad_show"}));
     EXPECT_EQ(lastShow()["ad_trigger"], 2);
 }
 

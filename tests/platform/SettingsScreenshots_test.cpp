@@ -1,4 +1,5 @@
-// Offscreen pictures of the settings popup and the debug panel over the play
+// Offscreen pictures of the settings popup, the debug panel and the back key's
+// leave question over the play
 // screen, written into the build tree (SKY_SCREENSHOT_DIR) for a person to look
 // at. Skipped when SDL cannot make an offscreen target or no font is installed.
 #include <gtest/gtest.h>
@@ -45,6 +46,14 @@ TEST_F(SettingsShot, DebugPanel) {
     boot();
     open(DebugView);
     take("debug_panel.png");
+}
+
+TEST_F(SettingsShot, LeaveQuestion) {
+    boot();
+    game->backKey();
+    game->step();
+    ASSERT_EQ(game->topViewId(), LeaveGameView);
+    take("leave_game.png");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Offscreen pictures of the star store over the hidden play screen, written
 // into the build tree (SKY_SCREENSHOT_DIR) for a person to look at: at rest,
-// with the no-video tip raised, and waiting for a purchase. Skipped when SDL
+// with the no-video tip raised, waiting for a purchase, and the notice of a
+// completed one. Skipped when SDL
 // cannot make an offscreen target or no font is installed.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "../progress/ProgressGame.h"
 #include "platform/StarBuyItem.h"
 #include "platform/StarBuyLayer.h"
+#include "platform/PlatFormBridge.h"
 #include "scene/Director.h"
 #include "SceneShot.h"
 
@@ -66,6 +68,18 @@ TEST_F(StarStoreShot, WaitingForAPurchase) {
     take("star_store_loading.png");
     const sky::Color4B dimmed = shot.pixel(40, 1900);
     EXPECT_LT(int(dimmed.r) + dimmed.g + dimmed.b, 450) << "the list is dimmed while waiting";
+}
+
+TEST_F(StarStoreShot, APurchaseCompleted) {
+    shoot(1080, 1920);
+    sky::Node* button = NodeUtils::getNodeFromNode(store()->getItems()[2], "coinBuyBtn");
+    game->tap(skytest::GameHarness::centreOf(button));
+    game->step(2);
+    PlatFormBridge::getInstance()->requestComplete();
+    game->step();
+    PlatFormBridge::getInstance()->iapPayComplete(store()->getItems()[2]->getInfo().id, "2024:1:1:0:0:0", "GPA.1");
+    game->stepSeconds(0.5);  // the notice has faded in
+    take("star_store_purchase_done.png");
 }
 
 }  // namespace

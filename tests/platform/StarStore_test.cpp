@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,13 @@
 #include "game/GameMgr.h"
 #include "event/GameSubject.h"
 #include "game/NodeUtils.h"
+#include "game/Toast.h"
 #include "platform/ADMgr.h"
 #include "platform/StarBuyItem.h"
 #include "platform/StarBuyLayer.h"
 #include "platform/StarIapMgr.h"
 #include "scene/Director.h"
+#include "scene/Scene.h"
 #include "scene/Sprite.h"
 #include "ui/Button.h"
 #include "ui/ScrollView.h"
@@ -102,6 +105,14 @@ protected:
         return NodeUtils::getTextFromNode(NodeUtils::getNodeFromNode(store(), "topNode"), "starText");
     }
     int64_t stars() const { return user().getStarCount(); }
+    /// The message of the newest toast on screen, or "" without one.
+    static std::string toastText() {
+        std::string text;
+        for (const auto& child : sky::Director::instance().getRunningScene()->getChildren())
+            if (dynamic_cast<Toast*>(child.get()))
+                if (sky::Text* t = NodeUtils::getTextFromNode(child.get(), "desText")) text = t->getString();
+        return text;
+    }
     /// Row i's bottom in the list's content, pixels.
     float rowY(size_t i) const { return row(i)->getPositionY(); }
 };
@@ -270,6 +281,24 @@ TEST_F(StarStoreTest, AFailedOrCancelledPurchasePaysNothingAndEndsTheWait) {
     }
 }
 
+// The player sees how a purchase ended: the stars it brought, or the failure.
+TEST_F(StarStoreTest, APurchaseSaysHowItEnded) {
+    bootWith(kSmall, 3);
+    open(StarBuyView);
+    tapRow(0, "coinBuyBtn");
+    productsArrive();
+    storeFails();
+    EXPECT_EQ(toastText(), "Purchase Fail");
+    game->stepSeconds(2.0);  // the toast has gone
+    EXPECT_EQ(toastText(), "");
+
+    tapRow(2, "coinBuyBtn");
+    productsArrive();
+    storeCompletes("stars_330", "GPA.8");
+    EXPECT_EQ(stars(), 3 + 330);
+    EXPECT_EQ(toastText(), "Stars received: +330");
+}
+
 TEST_F(StarStoreTest, ACompletionForAnIdNoRowSellsPaysNothingButEndsTheWait) {
     bootWith(kSmall, 3);
     open(StarBuyView);
@@ -334,6 +363,49 @@ TEST_F(StarStoreTest, OneVideoPaysOnlyTheVideoRowThatAskedForIt) {
     ADMgr::getInstance()->adPlayComplete();
     EXPECT_EQ(stars(), 8);
 }
+
+// The video's reward belongs to the player, not to the page: where the player
+// is when it arrives changes nothing.
+struct VideoWayCase {
+    const char* name;
+    bool leave;   ///< back out of the page while the video plays
+    bool reopen;  ///< and come back before the reward arrives
+};
+
+void PrintTo(const VideoWayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StarStoreVideo : public StarStoreTest, public ::testing::WithParamInterface<VideoWayCase> {};
+
+TEST_P(StarStoreVideo, AWatchedVideoPaysItsRowOnce) {
+    const VideoWayCase& c = GetParam();
+    bootWith(kSmall, 2);
+    open(StarBuyView);
+    platform->ready = true;
+    tapRow(1, "videoBuyBtn");
+    ASSERT_EQ(platform->shows, 1);
+    EXPECT_EQ(StarIapMgr::getInstance()->getPendingVideoStars(), 5);
+    if (c.leave) {
+        ASSERT_TRUE(tapPart(StarBuyView, "backBtn"));
+        game->stepSeconds(kPopupSettle);
+        ASSERT_FALSE(onScreen(StarBuyView));
+    }
+    if (c.reopen) open(StarBuyView);
+    ADMgr::getInstance()->adPlayComplete();
+    game->step();
+    EXPECT_EQ(stars(), 2 + 5);
+    ADMgr::getInstance()->adPlayComplete();  // a repeated reward message
+    EXPECT_EQ(stars(), 2 + 5);
+    EXPECT_EQ(analyticsCount("coins_gotton"), 1);
+    EXPECT_EQ(StarIapMgr::getInstance()->getPendingVideoStars(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WhereThePlayerIs, StarStoreVideo,
+                         ::testing::Values(VideoWayCase{"OnThePage", false, false},
+                                           VideoWayCase{"LeftThePage", true, false},
+                                           VideoWayCase{"LeftAndCameBack", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------ in and out
 

@@ -16,6 +16,7 @@
 #include "game/ViewMgr.h"
 #include "platform/ADMgr.h"
 #include "progress/LevelMgr.h"
+#include "ui/Button.h"
 #include "ui/Text.h"
 
 namespace {
@@ -244,6 +245,33 @@ TEST_F(MoneyBoxTest, NoVideoReadyShowsTheTipAndChangesNothing) {
     EXPECT_EQ(platform->shows, 0);
     EXPECT_EQ(saved(), "640");
     EXPECT_TRUE(onScreen(MoneyBoxView));
+}
+
+// An empty box asks for no video: the button is greyed, a tap does nothing,
+// and the line under the bar says how the box fills. Once a lost wave has
+// filled it, the button and the video line come back.
+TEST_F(MoneyBoxTest, AnEmptyBoxOffersNoVideoAndSaysHowItFills) {
+    bootBox();
+    open(MoneyBoxView);
+    platform->ready = true;
+    auto* button = dynamic_cast<sky::Button*>(part(MoneyBoxView, "takeOutBtn"));
+    auto* line = dynamic_cast<sky::Text*>(part(MoneyBoxView, "desText"));
+    ASSERT_TRUE(button && line);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(line->getString(), "Lost waves fill the box with the coins still falling");
+    tapPart(MoneyBoxView, "takeOutBtn");
+    game->stepSeconds(0.6);
+    EXPECT_EQ(platform->shows, 0);
+    EXPECT_EQ(analyticsCount("extract_coins"), 0);
+    EXPECT_EQ(part(MoneyBoxView, "tipBg")->getPosition(), button->getPosition()) << "no not-ready tip either";
+
+    box().save(BigNum(250));
+    game->step();
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(line->getString(), "Watch a video to take the coins out");
+    tapPart(MoneyBoxView, "takeOutBtn");
+    game->step();
+    EXPECT_EQ(platform->shows, 1);
 }
 
 // ------------------------------------------------------------ the popup's figures

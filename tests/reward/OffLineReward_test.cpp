@@ -4,10 +4,13 @@
 
 #include <ostream>
 
+#include "LogCapture.h"
 #include "OffLineGame.h"
 #include "game/GameData.h"
 #include "event/GameEvent.h"
 #include "event/GameSubject.h"
+#include "game/GameData.h"
+#include "game/ViewMgr.h"
 #include "platform/ADMgr.h"
 #include "scene/Node.h"
 #include "ui/Text.h"
@@ -228,5 +231,99 @@ TEST_F(OffLineGame, AfterPayingARestartWithoutBackgroundOffersNothingMore) {
     clock += 300;
     EXPECT_FALSE(OffLIneRewarMgr::getInstance()->onLine(OffLineRewardSource::Launch));
 }
+
+// The player leaves again while the offer of the first absence is still up.
+struct SecondAbsenceCase {
+    const char* name;
+    long first;       ///< seconds of the absence before the launch
+    long second;      ///< seconds of the absence while the popup is up
+    int paidMinutes;  ///< of the offer when the player takes it
+};
+
+void PrintTo(const SecondAbsenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OffLineSecondAbsence : public OffLineGame, public ::testing::WithParamInterface<SecondAbsenceCase> {};
+
+TEST_P(OffLineSecondAbsence, JoinsTheOpenOffer) {
+    const SecondAbsenceCase& c = GetParam();
+    awayFor(c.first);
+    boot();
+    ASSERT_TRUE(onScreen(OffLineRewardView));
+    game->step(30);
+    game->enterBackground();
+    clock += c.second;
+    game->enterForeground();
+    game->stepSeconds(kPopupSettle);
+    int copies = 0;
+    for (const auto& view : ViewMgr::getInstance()->getViewStack())
+        copies += view->getTag() == OffLineRewardView;
+    EXPECT_EQ(copies, 1) << "one popup, grown";
+    const BigNum offer(kRate * c.paidMinutes);
+    EXPECT_EQ(OffLIneRewarMgr::getInstance()->getReward().getValueStr(), offer.getValueStr());
+    auto* coinText = static_cast<sky::Text*>(part(OffLineRewardView, "coinText"));
+    ASSERT_NE(coinText, nullptr);
+    EXPECT_EQ(coinText->getString(), "$ " + BigNum::simpleToTwoStepsWithUnit(offer));
+
+    game->enterForeground();  // a return without a new absence adds nothing
+    EXPECT_EQ(OffLIneRewarMgr::getInstance()->getReward().getValueStr(), offer.getValueStr());
+
+    platform->ready = true;
+    const BigNum coins = user().getCoin();
+    ASSERT_TRUE(tapPart(OffLineRewardView, "adBtn"));
+    game->step();
+    ADMgr::getInstance()->adPlayComplete();
+    game->stepSeconds(kPopupSettle);
+    EXPECT_EQ(user().getCoin().getValueStr(), (coins + offer * 3.f).getValueStr());
+    EXPECT_FALSE(onScreen(OffLineRewardView));
+    EXPECT_EQ(game->data().gameState, Running) << "the launch's offer still ends in play";
+    EXPECT_EQ(stamp(), nowText());
+}
+
+INSTANTIATE_TEST_SUITE_P(WhileThePopupIsUp, OffLineSecondAbsence,
+                         ::testing::Values(SecondAbsenceCase{"HalfAnHourMore", 3600, 1800, 90},
+                                           SecondAbsenceCase{"FiveMinutesMoreStillCount", 3600, 300, 65},
+                                           SecondAbsenceCase{"EachAbsenceCappedOnItsOwn", 3600, 30 * 3600,
+                                                             60 + 480}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Stamps that cannot be an earlier visit: told once, no absence, no popup.
+struct DamagedStampCase {
+    const char* name;
+    const char* stamp;
+};
+
+void PrintTo(const DamagedStampCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OffLineDamagedStamp : public OffLineGame, public ::testing::WithParamInterface<DamagedStampCase> {};
+
+TEST_P(OffLineDamagedStamp, ReadsAsNoAbsence) {
+    stored(OffLIneRewarMgr::STOREKEY, GetParam().stamp);
+    skytest::LogCapture log;
+    boot();
+    EXPECT_EQ(log.count(sky::LogLevel::Error), 1u);
+    EXPECT_EQ(log.count(sky::LogLevel::Error, "lastOffLine"), 1u);
+    EXPECT_FALSE(onScreen(OffLineRewardView));
+    EXPECT_EQ(OffLIneRewarMgr::getInstance()->getOffLineSeconds(), 0);
+    EXPECT_EQ(game->data().gameState, Running);
+    game->enterBackground();
+    EXPECT_EQ(stamp(), nowText()) << "the next background writes a good stamp";
+    clock += 3600;
+    game->enterForeground();
+    EXPECT_TRUE(onScreen(OffLineRewardView)) << "and the next absence is paid";
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, OffLineDamagedStamp,
+                         ::testing::Values(DamagedStampCase{"YearOne", "1:1:1:0:0:0"},
+                                           DamagedStampCase{"BeforeTheFirstStart", "2023:12:31:23:0:0"},
+                                           DamagedStampCase{"NotANumber", "2025:12:x:10:0:0"},
+                                           DamagedStampCase{"NoSuchMonth", "2025:13:1:10:0:0"},
+                                           DamagedStampCase{"NoSuchDay", "2025:2:29:10:0:0"},
+                                           DamagedStampCase{"TooFewPieces", "2025:12:31"},
+                                           DamagedStampCase{"Garbage", "yesterday"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -91,6 +91,24 @@ TEST_F(SchedulerTest, PausedTargetsWaitAndUnscheduleCancels) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(SchedulerTest, APauseHoldsWhenTheNodeMovesToAnotherParent) {
+    RefPtr<Node> n = addNode();
+    int timers = 0;
+    n->schedule(
+        "t", [&](float) { ++timers; }, 0.1f);
+    n->pause();
+    // Leaving and entering again, as a board item does when it changes slots.
+    RefPtr<Node> other = addNode();
+    n->removeFromParent();
+    other->addChild(n);
+    frames(60);
+    EXPECT_EQ(timers, 0) << "only resume() ends a pause";
+    EXPECT_TRUE(n->isPaused());
+    n->resume();
+    frames(6);
+    EXPECT_EQ(timers, 1);
+}
+
 TEST_F(SchedulerTest, TimerMayCancelOrReplaceItselfFromItsCallback) {
     RefPtr<Node> n = addNode();
     Node* raw = n.get();

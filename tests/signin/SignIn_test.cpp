@@ -240,6 +240,112 @@ TEST_F(SignInGame, CellsShowTheirDayAndStars) {
     EXPECT_EQ(adText->getString(), "Claim x2");
 }
 
+// The popup opens a little before midnight and the claim comes after it: the
+// claim pays the place of its own day in the week, and the next day goes on
+// from there.
+struct MidnightCase {
+    const char* name;
+    int openDay;    ///< the day the popup opens, 0 = Monday of the test's week
+    int lastDay;    ///< the day of the last claim (negative: the week before)
+    int lastWeek;   ///< the claims of that claim's week
+    int paidDay;    ///< the calendar day the claim after midnight pays
+    int nextOffer;  ///< the day offered the day after the claim
+};
+
+void PrintTo(const MidnightCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SignInAcrossMidnight : public SignInGame, public ::testing::WithParamInterface<MidnightCase> {};
+
+TEST_P(SignInAcrossMidnight, PaysTheDayOfTheClaim) {
+    const MidnightCase& c = GetParam();
+    const time_t monday = clock;  // 20:00
+    clock = monday + c.lastDay * kDay;
+    claimedDaysAgo(0, c.lastWeek);
+    clock = monday + c.openDay * kDay + 4 * 3600 - 30;  // 23:59:30
+    boot();
+    ASSERT_TRUE(popupUp());
+    clock += 60;  // 00:00:30 of the next day, the popup still up
+    DaySignInMgr* mgr = DaySignInMgr::getInstance();
+    EXPECT_EQ(mgr->getDayToPay(), c.paidDay);
+    const int64_t stars = user().getStarCount();
+    ASSERT_TRUE(tapPart(SignInView, "claimBtn"));
+    EXPECT_EQ(user().getStarCount(), stars + kStars[c.paidDay - 1]);
+    EXPECT_EQ(storedDate(), today());
+    EXPECT_EQ(game->store().getInt(DaySignInMgr::WEEKKEY), c.paidDay);
+    EXPECT_EQ(mgr->getDayIndex(), c.paidDay);
+    EXPECT_TRUE(covered(c.paidDay)) << "the cell of the paid day is marked";
+    game->stepSeconds(kClaimPlays);
+
+    clock += kDay;  // the next day, as the next start reads it
+    mgr->calculateSignInWeek();
+    ASSERT_TRUE(mgr->isSignIn());
+    EXPECT_EQ(mgr->getDayIndex(), c.nextOffer);
+    const int64_t before = user().getStarCount();
+    mgr->userGetRewardByClaim();
+    EXPECT_EQ(user().getStarCount(), before + kStars[c.nextOffer - 1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDayOfTheWeek, SignInAcrossMidnight,
+                         ::testing::Values(MidnightCase{"MondayIntoTuesday", 0, -1, 7, 1, 2},
+                                           MidnightCase{"TuesdayIntoWednesday", 1, 0, 1, 2, 3},
+                                           MidnightCase{"WednesdayIntoThursday", 2, 1, 2, 3, 4},
+                                           MidnightCase{"ThursdayIntoFriday", 3, 2, 3, 4, 5},
+                                           MidnightCase{"FridayIntoSaturday", 4, 3, 4, 5, 6},
+                                           MidnightCase{"SaturdayIntoSunday", 5, 4, 5, 6, 1},
+                                           MidnightCase{"SundayIntoMondayStartsTheWeek", 6, 5, 6, 1, 2},
+                                           MidnightCase{"WeekEndAfterMissedDays", 6, 2, 3, 1, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SignInGame, SevenDaysOnAFakeClockPayEachDayOnceThenDayOne) {
+    neverClaimed();
+    boot();
+    DaySignInMgr* mgr = DaySignInMgr::getInstance();
+    ASSERT_TRUE(popupUp());
+    int64_t stars = user().getStarCount();
+    ASSERT_TRUE(tapPart(SignInView, "claimBtn"));
+    EXPECT_EQ(user().getStarCount(), stars + kStars[0]) << "Monday pays day 1";
+    RecordProperty(storedDate(), "1:" + std::to_string(user().getStarCount() - stars));
+    game->stepSeconds(kClaimPlays);
+    for (int day = 2; day <= 8; ++day) {
+        clock += kDay;
+        mgr->calculateSignInWeek();
+        const int expected = day <= 7 ? day : 1;  // the next Monday starts again
+        ASSERT_TRUE(mgr->isSignIn()) << "day " << day;
+        EXPECT_EQ(mgr->getDayIndex(), expected);
+        stars = user().getStarCount();
+        mgr->userGetRewardByClaim();
+        mgr->userGetRewardByAD();  // a second claim that day pays nothing
+        EXPECT_EQ(user().getStarCount(), stars + kStars[expected - 1]) << "day " << day;
+        EXPECT_EQ(game->store().getInt(DaySignInMgr::WEEKKEY), expected);
+        // The run in the test's report: date, day paid, stars paid.
+        RecordProperty(storedDate(),
+                       std::to_string(expected) + ":" + std::to_string(user().getStarCount() - stars));
+    }
+}
+
+TEST_F(SignInGame, AStoredDateAfterTodayIsTakenAsTodaysClaim) {
+    claimedDaysAgo(-3, 2);  // Thursday, seen on Monday: the clock was set forward once
+    skytest::LogCapture log;
+    boot();
+    EXPECT_EQ(log.count(sky::LogLevel::Error), 1u);
+    EXPECT_EQ(log.count(sky::LogLevel::Error, "signInDateKey"), 1u);
+    EXPECT_FALSE(popupUp()) << "today counts as claimed";
+    EXPECT_EQ(storedDate(), today()) << "the date comes back to today";
+    EXPECT_EQ(game->data().gameState, Running);
+
+    DaySignInMgr* mgr = DaySignInMgr::getInstance();
+    clock += kDay;  // Tuesday
+    mgr->calculateSignInWeek();
+    ASSERT_TRUE(mgr->isSignIn()) << "the player can claim again the next day";
+    EXPECT_EQ(mgr->getDayIndex(), 3) << "the calendar goes on from the stored claims";
+    const int64_t stars = user().getStarCount();
+    mgr->userGetRewardByClaim();
+    EXPECT_EQ(user().getStarCount(), stars + kStars[2]);
+    EXPECT_EQ(log.count(sky::LogLevel::Error), 1u) << "told once";
+}
+
 struct BadInput {
     const char* name;
     const char* config;      ///< "config/SignIn.json"

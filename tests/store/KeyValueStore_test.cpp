@@ -80,9 +80,34 @@ TEST(KeyValueStore, LastSetDecidesValueAndType) {
     ASSERT_TRUE(store.open(dir.path()).ok());
     EXPECT_EQ(store.getInt("star"), 2);
     EXPECT_EQ(store.getInt("coin"), 11);
-    EXPECT_EQ(store.getString("coin", "default"), "default");
     EXPECT_EQ(store.getString("turrets"), "1:0:0");
+}
+
+// A value of the other type (a save edited by hand) keeps its digits where it
+// has any; each such key is reported once.
+TEST(KeyValueStore, ValueOfTheOtherTypeReadsAsTheSameDigits) {
+    ScratchDir dir;
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(dir.path()).ok());
+        store.setInt("coin", 52);
+        store.setString("level", "12");
+        store.setString("curExepressValue", "-3");
+        store.setString("turrets", "1:0:0");
+        store.setString("huge", "99999999999");
+        store.setString("empty", "");
+    }
+    LogCapture log;
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(dir.path()).ok());
+    EXPECT_EQ(store.getString("coin", "800"), "52");
+    EXPECT_EQ(store.getString("coin", "800"), "52");
+    EXPECT_EQ(store.getInt("level", 1), 12);
+    EXPECT_EQ(store.getInt("curExepressValue", 0), -3);
     EXPECT_EQ(store.getInt("turrets", -1), -1);
+    EXPECT_EQ(store.getInt("huge", 7), 7);
+    EXPECT_EQ(store.getInt("empty", 7), 7);
+    EXPECT_EQ(log.errors().size(), 6u) << "one message per key";
 }
 
 TEST(KeyValueStore, StoreThatIsNotOpenKeepsValuesInMemoryAndSaysSoOnce) {
@@ -298,6 +323,26 @@ TEST(KeyValueStore, BackgroundThreadStartsTheLogOverAndLosesNothing) {
     EXPECT_TRUE(log.errors().empty());
 }
 
+// A burst of writes grows the log; once it starts over it is cut back to the
+// limit instead of keeping the burst's size on disk.
+TEST(KeyValueStore, LogIsCutBackAfterItStartsOver) {
+    ScratchDir dir;
+    StoreOptions options;
+    options.checkpointPages = 64;
+    KeyValueStore store;
+    ASSERT_TRUE(store.open(dir.path(), options).ok());
+    for (int i = 0; i < 1500; ++i) store.setString("big" + std::to_string(i % 40), std::string(6000, 'a' + i % 26));
+    const auto grown = std::filesystem::file_size(dir.file("save.db-wal"));
+    ASSERT_GT(grown, 4u * detail::WalCheckpointer::kLogSizeLimitBytes) << "the burst should grow the log";
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (store.logRestarts() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_GT(store.logRestarts(), 0);
+    store.setInt("after", 1);
+    EXPECT_LE(std::filesystem::file_size(dir.file("save.db-wal")),
+              static_cast<uintmax_t>(detail::WalCheckpointer::kLogSizeLimitBytes) + 64 * 1024);
+}
+
 TEST(KeyValueStore, BackgroundThreadSyncsTheGrowingLogBeforeAnyCheckpoint) {
     ScratchDir dir;
     LogCapture log;
@@ -314,6 +359,79 @@ TEST(KeyValueStore, BackgroundThreadSyncsTheGrowingLogBeforeAnyCheckpoint) {
     EXPECT_GT(store.logSyncs(), 0);
     EXPECT_EQ(store.checkpointsCompleted(), 0);
     EXPECT_EQ(store.getInt("item19"), 399);
+    EXPECT_TRUE(log.errors().empty());
+}
+
+}  // namespace
+}  // namespace sky
+
+namespace sky {
+namespace {
+
+// Runs `sql` on a database file of its own, as another program would.
+void makeDatabase(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+long long pragmaOf(const std::string& path, const char* pragma) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, (std::string("PRAGMA ") + pragma).c_str(), -1, &s, nullptr);
+    long long value = s && sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return value;
+}
+
+TEST(KeyValueStore, AnotherProgramsDatabaseIsMovedAsideUntouched) {
+    struct Case {
+        const char* name;
+        const char* sql;
+    };
+    const Case cases[] = {
+        {"other tables", "CREATE TABLE contacts(name TEXT); INSERT INTO contacts VALUES('Ada');"},
+        {"other tables beside ours",
+         "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; CREATE TABLE notes(t TEXT);"},
+        {"another mark", "PRAGMA application_id = 1234; PRAGMA user_version = 7;"
+                         "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        makeDatabase(dir.file("save.db"), c.sql);
+        const std::string before = test::readFile(dir.file("save.db"));
+        LogCapture log;
+        KeyValueStore store;
+        StoreOpenResult result = store.open(dir.path());
+        ASSERT_TRUE(result.ok()) << result.message;
+        ASSERT_FALSE(result.movedAside.empty());
+        EXPECT_EQ(test::readFile(result.movedAside), before) << "left as it was found";
+        ASSERT_EQ(log.errors().size(), 1u);
+        EXPECT_NE(log.errors()[0].find("is not a Skymerge save"), std::string::npos) << log.errors()[0];
+        store.setInt("level", 2);
+        store.close();
+        EXPECT_EQ(pragmaOf(dir.file("save.db"), "application_id"), KeyValueStore::kApplicationId);
+    }
+}
+
+TEST(KeyValueStore, SaveFromBeforeTheMarkKeepsItsValuesAndGetsTheMark) {
+    ScratchDir dir;
+    makeDatabase(dir.file("save.db"),
+                 "PRAGMA user_version = 1; CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                 "INSERT INTO kv VALUES('coin', '4200');");
+    LogCapture log;
+    {
+        KeyValueStore store;
+        StoreOpenResult result = store.open(dir.path());
+        ASSERT_TRUE(result.ok()) << result.message;
+        EXPECT_TRUE(result.movedAside.empty());
+        EXPECT_EQ(store.getString("coin"), "4200");
+    }
+    EXPECT_EQ(pragmaOf(dir.file("save.db"), "application_id"), KeyValueStore::kApplicationId);
     EXPECT_TRUE(log.errors().empty());
 }
 

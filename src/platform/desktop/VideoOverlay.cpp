@@ -32,7 +32,15 @@ VideoOverlay* VideoOverlay::show(float seconds, std::function<void()> finished,
         sky::make<VideoOverlay>(seconds, std::move(finished), std::move(closed));
     scene->addChild(overlay, ZORDER);
     overlay->scheduleUpdate();
+    // A phone's back key does not cut a rewarded video short either: while
+    // the video plays the key is taken here and does nothing, so no popup
+    // below closes and the reward still lands.
+    sky::Director::instance().setBackKeyTaker(overlay.get(), [] {});
     return overlay.get();
+}
+
+VideoOverlay::~VideoOverlay() {
+    sky::Director::instance().clearBackKeyTaker(this);
 }
 
 VideoOverlay::VideoOverlay(float seconds, std::function<void()> finished, std::function<void()> closed)
@@ -114,6 +122,7 @@ void VideoOverlay::end(std::function<void()>& outcome) {
     if (m_ended) return;
     m_ended = true;
     unscheduleUpdate();
+    sky::Director::instance().clearBackKeyTaker(this);
     std::function<void()> run = std::move(outcome);
     sky::RefPtr<VideoOverlay> keep(this);  // the scene may hold the last reference
     removeFromParent();

@@ -4,7 +4,9 @@
 //
 // It ends one of two ways, then removes itself: the countdown reaches zero
 // (finished: the reward is earned) or the player presses "closeBtn" first
-// (closed: no reward). Exactly one of the two callbacks runs, once.
+// (closed: no reward). Exactly one of the two callbacks runs, once. While it
+// shows it takes the back key (Esc), which then does nothing at all: the
+// views below never hear it.
 //
 // Drawn with the runtime's own widgets only, so headless screenshots show it.
 //
@@ -41,6 +43,7 @@ public:
     const char* typeName() const override { return "VideoOverlay"; }
 
     VideoOverlay(float seconds, std::function<void()> finished, std::function<void()> closed);
+    ~VideoOverlay() override;
 
 private:
     void build();
