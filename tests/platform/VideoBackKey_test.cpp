@@ -46,10 +46,12 @@ protected:
     void SetUp() override {
         {
             // Level 5, so the level-down popup offers its video; today claimed,
-            // so no sign-in popup comes first.
+            // so no sign-in popup comes first; coins in the money box, which
+            // offers no video while it is empty.
             sky::KeyValueStore save;
             ASSERT_TRUE(save.open(data.path()).ok());
             save.setInt("level", 5);
+            save.setString("saveMoney", "5000");
         }
         DesktopServices services;  // ready videos on the overlay
         PlatFormBridge::getInstance()->setPlatform(std::make_unique<DesktopPlatForm>(services));
