@@ -15,7 +15,6 @@
 #include "sdl/MixerAudio.h"
 #include "sdl/SdlRenderer.h"
 #include "sdl/SdlWindow.h"
-#include "store/DataDir.h"
 
 namespace sky {
 
@@ -36,7 +35,7 @@ constexpr double kFastestDisplayFrame = 0.003;
 
 int DesktopHost::run(const HostOptions& options) {
     if (!setUpRuntime(options)) return 1;
-    std::string dataDir = resolveDataDir(options.dataDir);
+    std::string dataDir = resolveSaveDir(options);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "skymerge: no display (%s); try scripts/run --headless\n", SDL_GetError());
         return 1;
