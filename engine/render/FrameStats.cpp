@@ -10,8 +10,7 @@ namespace sky {
 
 namespace {
 constexpr double kWindowSeconds = 0.5;
-constexpr float kFontSize = 34.f;  // design pixels: readable on a phone-sized window
-constexpr float kMargin = 12.f;
+constexpr float kMargin = 6.f;
 }  // namespace
 
 void FrameStats::addFrame(double frameSeconds, double workSeconds) {
@@ -35,15 +34,21 @@ std::string FrameStats::text(const Scene* scene) const {
     return line;
 }
 
+Rect FrameStats::box(Size visibleSize, const Scene* scene) const {
+    Size size = TextMetrics::current().measure(text(scene), FONTSIZE);
+    size.width += 2 * kMargin;
+    const Vec2 corner = m_placed ? m_topRight : Vec2{visibleSize.width, visibleSize.height};
+    return Rect(corner.x - size.width, corner.y - size.height, size.width, size.height);
+}
+
 void FrameStats::draw(Renderer& renderer, Size visibleSize, const Scene* scene) const {
     if (!m_visible) return;
-    std::string line = text(scene);
-    Size box = TextMetrics::current().measure(line, kFontSize);
-    box.width += 2 * kMargin;
-    Affine at;
-    at.ty = visibleSize.height - box.height - kMargin;
-    renderer.fillRect(at, box, Color4B{0, 0, 0, 170});
-    renderer.drawText(line, kFontSize, at, box, TextAlign::Center, Color3B{120, 255, 120}, 1.f);
+    const Rect at = box(visibleSize, scene);
+    Affine place;
+    place.tx = at.origin.x;
+    place.ty = at.origin.y;
+    renderer.fillRect(place, at.size, Color4B{0, 0, 0, 150});
+    renderer.drawText(text(scene), FONTSIZE, place, at.size, TextAlign::Center, Color3B{120, 255, 120}, 1.f);
 }
 
 }  // namespace sky

@@ -28,9 +28,18 @@ public:
     /// (bodies only when the scene has a PhysicsWorld). Figures are averages
     /// over the last half second.
     std::string text(const Scene* scene) const;
-    /// Draws the line at the top-left of the visible area (design pixels),
-    /// when visible.
+    /// Draws the line, small, with its top right corner at the place set by
+    /// setTopRight (by default the visible area's top right corner), when visible.
     void draw(Renderer& renderer, Size visibleSize, const Scene* scene) const;
+    /// Where the line's top right corner goes, in design pixels (y up): a free
+    /// corner of the game's screen, so the overlay covers nothing the player reads.
+    void setTopRight(Vec2 topRight) {
+        m_topRight = topRight;
+        m_placed = true;
+    }
+    /// The box the line takes, in design pixels, for a visible area.
+    Rect box(Size visibleSize, const Scene* scene) const;
+    static constexpr float FONTSIZE = 20.f;  ///< design pixels: small, still legible
 
 private:
     // Samples gather for half a second, then become the shown figures, so the
@@ -41,6 +50,8 @@ private:
     double m_fps = 0.0;
     double m_workMs = 0.0;
     bool m_visible = false;
+    Vec2 m_topRight;
+    bool m_placed = false;
 };
 
 }  // namespace sky

@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 
+#include "base/Geometry.h"
+
 namespace sky {
 
 /// Colour, depth and stencil bits and multisampling of the drawing surface,
@@ -59,6 +61,9 @@ public:
     virtual const std::string& dataDir() const = 0;
     /// Shows or hides the frame-statistics overlay (drawn only where frames are shown).
     virtual void setFrameStatsVisible(bool visible) = 0;
+    /// Puts the overlay's top right corner at `topRight` (design pixels, y up): a
+    /// corner of the screen the game keeps free. Hosts without the overlay ignore it.
+    virtual void placeFrameStats(Vec2 topRight) { (void)topRight; }
     /// Stops stepping and drawing frames until startAnimation(); the host keeps
     /// handling its events meanwhile. The game does this in the background.
     virtual void stopAnimation() = 0;

@@ -3,7 +3,9 @@
 // approximation), taken again whenever the text or the font size changes.
 // Anchor (0.5, 0.5) by default.
 //
-// The text colour is multiplied by the node's colour (white by default).
+// The text colour is multiplied by the node's colour (white by default). An
+// optional outline (a ring of copies in the outline colour behind the text, not
+// tinted by the node's colour) keeps the text readable on any background.
 //
 // Thread rule: game thread only.
 #pragma once
@@ -27,6 +29,10 @@ public:
     float getFontSize() const { return m_fontSize; }
     void setTextColor(Color3B color) { m_textColor = color; }
     Color3B getTextColor() const { return m_textColor; }
+    /// An outline `width` design pixels wide; 0 removes it. The content size does
+    /// not change: the outline may reach `width` beyond the text box.
+    void setOutline(Color3B color, float width);
+    float getOutlineWidth() const { return m_outlineWidth; }
 
     void draw(Renderer& renderer, const Affine& world, float opacity) override;
     const char* typeName() const override { return "Text"; }
@@ -40,6 +46,8 @@ private:
     std::string m_text;
     float m_fontSize = kDefaultFontSize;
     Color3B m_textColor = Color3B::white();
+    Color3B m_outlineColor = Color3B::black();
+    float m_outlineWidth = 0.f;
 };
 
 }  // namespace sky

@@ -37,6 +37,7 @@ public:
 
     const std::string& dataDir() const override { return m_dataDir; }
     void setFrameStatsVisible(bool visible) override { m_stats.setVisible(visible); }
+    void placeFrameStats(Vec2 topRight) override { m_stats.setTopRight(topRight); }
     void stopAnimation() override { m_animating = false; }
     void startAnimation() override { m_animating = true; }
     void requestQuit() override { m_quit = true; }

@@ -11,6 +11,7 @@ namespace skybot {
 namespace {
 
 constexpr int kPlayScreen = 115;  // the touch layer's view id: nothing covers the battle
+constexpr int kSaleView = 135;    // the sale popup over a turret dropped on the bin
 constexpr int kTapFrames = 3;
 constexpr int kDragFrames = 8;
 constexpr int kHighestLevel = 50;          // two turrets of the highest level do not merge
@@ -18,6 +19,7 @@ constexpr double kLevelUpPatience = 10.0;  // seconds
 
 // A popup's free ways out, best first: go on to the level-up, take what is
 // given, then close, cancel (a sale the bot never asked for) or go back.
+// The bot's own sale is confirmed instead (`okBtn`).
 const std::vector<std::string>& popupAnswers() {
     static const std::vector<std::string> names = {"levelUpBtn", "claimBtn", "closeBtn",
                                                    "cancleBtn",  "backBtn",  "exitBtn"};
@@ -49,6 +51,7 @@ void Bot::think(const sky::Node& scene, const sky::Node* topView, float elapsed)
     if (m_levelUpTapped && sight.topView == kPlayScreen && sight.levelUp.usable)
         m_levelUpQuietUntil = m_clock + kLevelUpPatience;
     m_levelUpTapped = false;
+    if (m_saleAsked && sight.topView == kPlayScreen) m_saleAsked = false;  // the drop opened no sale
     if (sight.topView != kPlayScreen) {
         answerPopup(sight, *topView, elapsed);
         return;
@@ -64,8 +67,8 @@ void Bot::think(const sky::Node& scene, const sky::Node* topView, float elapsed)
         tap(slot.giftTap);
         return;
     }
-    if (tryMerge(sight) || tryArrange(sight)) return;
-    tryBuy(sight);
+    if (tryMerge(sight) || tryArrange(sight) || tryBuy(sight)) return;
+    trySell(sight);
 }
 
 // ----------------------------------------------------------------- popups
@@ -73,6 +76,13 @@ void Bot::think(const sky::Node& scene, const sky::Node* topView, float elapsed)
 void Bot::answerPopup(const Sight& sight, const sky::Node& topView, float elapsed) {
     if (sight.topMoving) return;  // its buttons take nothing until it stands still
     ButtonSight answer;
+    if (m_saleAsked && sight.topView == kSaleView && findButton(topView, {"okBtn"}, &answer)) {
+        m_saleAsked = false;
+        ++m_tally.sales;
+        ++m_tally.popupAnswers;
+        tap(answer.centre);
+        return;
+    }
     if (!findButton(topView, popupAnswers(), &answer)) {
         m_tally.popupStuck += elapsed;
         return;
@@ -127,6 +137,29 @@ bool Bot::tryBuy(const Sight& sight) {
     ++m_tally.buyTaps;
     tap(sight.buy.centre);
     return true;
+}
+
+bool Bot::trySell(const Sight& sight) {
+    const SlotSight* sold = sight.binShown ? saleChoice(sight) : nullptr;
+    if (!sold) return false;
+    m_saleAsked = true;
+    drag(sold->centre, sight.bin);
+    return true;
+}
+
+const SlotSight* saleChoice(const Sight& sight) {
+    std::vector<int> count(kHighestLevel + 1, 0);
+    const SlotSight* weakest = nullptr;
+    for (const SlotSight& slot : sight.slots) {
+        if (!slot.active && slot.empty) return nullptr;
+        if (!slot.ready || slot.turretLevel < 1 || slot.turretLevel > kHighestLevel) continue;
+        ++count[slot.turretLevel];
+        if (slot.active || slot.turretLevel == sight.offerLevel) continue;
+        if (!weakest || slot.turretLevel < weakest->turretLevel) weakest = &slot;
+    }
+    for (int level = 1; level < kHighestLevel; ++level)
+        if (count[level] > 1) return nullptr;
+    return weakest;
 }
 
 void Bot::confirmMerge(const Sight& sight) {

@@ -4,8 +4,11 @@
 //     close, cancel, back); videos and star spending are left alone;
 //   - on the play screen, one move at a time: the level-up button when it
 //     shows, a gift box to open, two equal turrets dragged together, the
-//     strongest turrets kept on the front slots, and the one-tap purchase
-//     while it is enabled and an idle slot is free. It sells nothing.
+//     strongest turrets kept on the front slots, the one-tap purchase
+//     while it is enabled and an idle slot is free; and when none of these
+//     is possible on a board with no free idle slot, the weakest idle turret
+//     dragged to the garbage bin and the sale confirmed in its popup (a
+//     sale popup it did not ask for is cancelled).
 // It never reads or writes game state: what it knows is what the nodes show.
 //
 // Pace: a move every 0.3 s of game time at most; a tap holds the finger
@@ -31,6 +34,7 @@ public:
         uint64_t merges = 0;   ///< drags of equal turrets seen to leave one of the next level
         uint64_t buyTaps = 0;  ///< taps on the one-tap purchase
         uint64_t levelUpTaps = 0;
+        uint64_t sales = 0;         ///< sales confirmed in the sale popup
         uint64_t popupAnswers = 0;  ///< buttons pressed on a view over the play screen
         double popupStuck = 0.0;    ///< seconds a view lay on top with nothing the bot could press
     };
@@ -65,6 +69,7 @@ private:
     bool tryMerge(const Sight& sight);
     bool tryArrange(const Sight& sight);
     bool tryBuy(const Sight& sight);
+    bool trySell(const Sight& sight);
     void confirmMerge(const Sight& sight);
 
     void tap(sky::Vec2 point);
@@ -79,7 +84,15 @@ private:
     bool m_levelUpTapped = false;    // the last move was a level-up tap
     double m_levelUpQuietUntil = 0;  // a level-up tap that opened nothing is not repeated before this
     MergeCheck m_merge;
+    bool m_saleAsked = false;  // the last drag went to the bin: its popup is to be confirmed
     Tally m_tally;
 };
+
+/// The turret a player sells when nothing else can be done: the weakest
+/// still idle turret (a front one fires; a gift box is opened, not sold),
+/// passing over one of the level the one-tap purchase offers, since buying it
+/// back would leave the board as it was. Null when the board has a free idle
+/// slot (buying needs no sale), a pair to merge, or nothing that can be picked up.
+const SlotSight* saleChoice(const Sight& sight);
 
 }  // namespace skybot

@@ -9,8 +9,8 @@
 #include "battle/TurretMgr.h"
 #include "data/User.h"
 #include "event/GameEvent.h"
-#include "game/GameMgr.h"
 #include "event/GameSubject.h"
+#include "game/GameMgr.h"
 #include "game/ViewBase.h"
 #include "game/ViewMgr.h"
 #include "scene/Director.h"
@@ -100,13 +100,14 @@ std::string BotSession::finish(double gameSeconds, double wallSeconds, uint64_t 
     std::string lines(text, static_cast<size_t>(std::max(0, std::min(n, static_cast<int>(sizeof text) - 1))));
     if (m_bot) {
         const Bot::Tally& t = m_bot->tally();
-        std::snprintf(
-            text, sizeof text,
-            "\n  bot: %llu taps, %llu drags, %llu purchase taps, %llu level-up taps, %llu popup answers, "
-            "%.1f s facing a popup it could not answer",
-            static_cast<unsigned long long>(t.taps), static_cast<unsigned long long>(t.drags),
-            static_cast<unsigned long long>(t.buyTaps), static_cast<unsigned long long>(t.levelUpTaps),
-            static_cast<unsigned long long>(t.popupAnswers), t.popupStuck);
+        std::snprintf(text, sizeof text,
+                      "\n  bot: %llu taps, %llu drags, %llu purchase taps, %llu level-up taps, %llu sales, "
+                      "%llu popup answers, %.1f s facing a popup it could not answer",
+                      static_cast<unsigned long long>(t.taps), static_cast<unsigned long long>(t.drags),
+                      static_cast<unsigned long long>(t.buyTaps),
+                      static_cast<unsigned long long>(t.levelUpTaps),
+                      static_cast<unsigned long long>(t.sales),
+                      static_cast<unsigned long long>(t.popupAnswers), t.popupStuck);
         lines += text;
     }
     if (!m_options.reportPng.empty() && drawReportChart(m_samples, m_title, m_options.reportPng))

@@ -17,7 +17,9 @@ constexpr const char* kSlotFloor = "towerFootBg";
 constexpr const char* kAircraft = "turretBg";
 constexpr const char* kGiftButton = "giftBtn";
 constexpr const char* kTouchGuard = "topSwallowTouch";
-constexpr float kRowTolerance = 4.f;     // pixels: slots of one row share a y
+constexpr const char* kBin = "grabageGrayBg";
+constexpr const char* kOfferPicture = "turretFlag";
+constexpr float kRowTolerance = 4.f;      // pixels: slots of one row share a y
 constexpr float kLandedTolerance = 0.5f;  // pixels from the slot's origin
 
 void collectNamed(const sky::Node& node, const std::string& name, std::vector<const sky::Node*>* out) {
@@ -128,7 +130,13 @@ Sight look(const sky::Node& scene, const sky::Node* topView) {
     std::sort(sight.slots.begin(), sight.slots.end(), boardOrder);
 
     sight.levelUp = buttonSight(scene.findDescendant("gradeBtn"));
-    sight.buy = buttonSight(scene.findDescendant("clickTower"));
+    const sky::Node* buy = scene.findDescendant("clickTower");
+    sight.buy = buttonSight(buy);
+    if (buy) sight.offerLevel = pictureLevel(buy->findDescendant(kOfferPicture));
+    if (const sky::Node* bin = scene.findDescendant(kBin)) {
+        sight.binShown = bin->isRunning() && bin->isVisibleInTree();
+        sight.bin = worldCentre(*bin);
+    }
     return sight;
 }
 

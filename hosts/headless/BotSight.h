@@ -45,8 +45,11 @@ struct Sight {
     /// The board in a fixed order: front slots left to right, then the idle
     /// rows from the top, each left to right. Empty when no board is shown.
     std::vector<SlotSight> slots;
-    ButtonSight levelUp;  ///< the HUD's "gradeBtn"
-    ButtonSight buy;      ///< the HUD's one-tap purchase "clickTower"
+    ButtonSight levelUp;    ///< the HUD's "gradeBtn"
+    ButtonSight buy;        ///< the HUD's one-tap purchase "clickTower"
+    int offerLevel = 0;     ///< the level the one-tap purchase pictures; 0 when it shows none
+    bool binShown = false;  ///< the HUD's garbage bin, where a turret is dropped to be sold
+    sky::Vec2 bin;
 };
 
 /// Reads the running scene. `topView` is the view on top (null for none);

@@ -66,9 +66,18 @@ void Obstacle::addBody() {
     setPhysicsBody(sky::PhysicsBody::create(def));
 }
 
+// White digits on light orange, green or purple need a dark rim to stay readable.
 void Obstacle::updateLife() {
-    if (sky::Text* text = NodeUtils::getTextFromNode(m_csbNode, "lifeText"))
+    if (sky::Text* text = getLifeText()) {
+        text->setOutline(LIFEOUTLINE, LIFEOUTLINEWIDTH);
         text->setString(BigNum::simpleToOneStepWithUnit(m_info.life));
+    }
+}
+
+// Looked up once: the HUD asks for it every frame while the obstacle is in battle.
+sky::Text* Obstacle::getLifeText() const {
+    if (!m_lifeText && m_csbNode) m_lifeText = NodeUtils::getTextFromNode(m_csbNode, "lifeText");
+    return m_lifeText;
 }
 
 void Obstacle::obstaclePause() {

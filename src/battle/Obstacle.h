@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Color.h"
 #include "base/Ref.h"
 #include "battle/ObstacleInfo.h"
 #include "scene/Action.h"
@@ -23,7 +24,8 @@
 
 namespace sky {
 class PhysicsBody;
-}
+class Text;
+}  // namespace sky
 class Turret;
 
 class Obstacle : public sky::Node {
@@ -71,6 +73,11 @@ public:
     sky::Size getSize() const { return m_size; }
     int getImageIndex() const { return m_imageIndex; }
     sky::Node* getCsbNode() const { return m_csbNode; }
+    /// The life label of the layout ("lifeText"), or null; the HUD draws it again above its
+    /// gauges (LifeOverlay).
+    sky::Text* getLifeText() const;
+    static constexpr sky::Color3B LIFEOUTLINE{31, 35, 64};  ///< the art's ink
+    static constexpr float LIFEOUTLINEWIDTH = 3.f;           ///< design pixels
     void obstaclePause();
     void obstacleResume();
 
@@ -111,6 +118,7 @@ private:
 
     ObstacleInfo m_info;
     sky::Node* m_csbNode = nullptr;    // child, owned by this node
+    mutable sky::Text* m_lifeText = nullptr;  // in m_csbNode's tree, found on first use
     sky::RefPtr<sky::Action> m_shake;  // made on the first hit, run again on later ones
     sky::Size m_size;
     std::vector<Turret*> m_attackers;

@@ -20,7 +20,7 @@ const std::vector<const char*>& TextData::keys() {
     static const std::vector<const char*> kKeys = {
         "level",      "shopStrengthTitle", "shopDiscountTitle", "shopStrengthContent", "shopDiscountContent",
         "leaveTitle", "leaveQuestion",     "leaveBtn",          "stayBtn",             "moneyBoxEmpty",
-        "purchaseDone", "buffFull"};
+        "purchaseDone", "buffFull", "dragGuide", "waveLost"};
     return kKeys;
 }
 

@@ -42,6 +42,10 @@ public:
     std::string getPurchaseDoneText() const { return getText("purchaseDone"); }
     /// The buff popup says it when the buff holds its full time and sells no more.
     std::string getBuffFullText() const { return getText("buffFull"); }
+    /// The first-run guide's line over the front row.
+    std::string getDragGuideText() const { return getText("dragGuide"); }
+    /// The notice shown when an obstacle reached the bottom and the field was cleared.
+    std::string getWaveLostText() const { return getText("waveLost"); }
 
     /// Every key the game reads; loading reports the ones the file lacks.
     static const std::vector<const char*>& keys();

@@ -21,6 +21,7 @@ const char* const kTurrets = "turrets";
 const char* const kCoin = "coin";
 const char* const kSaveMoney = "saveMoney";
 const char* const kStar = "star";
+const char* const kDragGuide = "dragGuideDone";
 
 bool allDigits(const std::string& t) {
     if (t.empty()) return false;
@@ -115,6 +116,13 @@ void User::init(sky::KeyValueStore& store, const DefaultMgr& defaults) {
     m_star = checkedStars(checkedNumber(kStar, store.getString(kStar, defaults.getStarDefault())));
     m_saveMoney = BigNum(checkedLength(
         kSaveMoney, checkedNumber(kSaveMoney, store.getString(kSaveMoney, defaults.getMoneyBox())), bigDigits));
+    // A save from before the guide existed has turrets but no mark: a turret in front means the
+    // player found the drag long ago.
+    m_dragGuideDone = false;
+    if (store.has(kDragGuide))
+        m_dragGuideDone = store.getInt(kDragGuide) == 1;
+    else if (store.has(kTurrets))
+        for (int i = 0; i < FRONT_SLOTS; ++i) m_dragGuideDone = m_dragGuideDone || m_turrets[i] != 0;
 }
 
 void User::limitCurExepressValue(int threshold) {
@@ -161,6 +169,12 @@ void User::setSaveMoney(const BigNum& saveMoney) {
     m_saveMoney = saveMoney;
     m_store->setString(kSaveMoney, saveMoney.getValueStr());
     send(this, GameEvent::SaveMoneyChanged);
+}
+
+void User::setDragGuideDone() {
+    SKY_ASSERT(m_store, "User::init must run before the record changes");
+    m_dragGuideDone = true;
+    m_store->setInt(kDragGuide, 1);
 }
 
 void User::setStarCount(int64_t star) {

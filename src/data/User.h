@@ -6,7 +6,10 @@
 //
 // Stored forms: "level", "curExepressValue", "unLockTowerTopLevel" as integers;
 // "coin", "saveMoney" as BigNum decimal text; "star" as decimal text (64 bits);
-// "turrets" as SLOTS levels joined by ":" (0 = empty slot).
+// "turrets" as SLOTS levels joined by ":" (0 = empty slot); "dragGuideDone" as 1
+// once the player has put a turret on the front row (saves from before the
+// first-run guide have no such key and count as done when the front row holds a
+// turret).
 //
 // Damaged saves: a turret list of another length is padded with empty slots or
 // cut to SLOTS, an entry that is not a level 0 to MAX_TURRET_LEVEL reads as an
@@ -34,7 +37,8 @@ class KeyValueStore;
 
 class User {
 public:
-    static constexpr int SLOTS = 15;             ///< board slots, front row first
+    static constexpr int SLOTS = 15;       ///< board slots, front row first
+    static constexpr int FRONT_SLOTS = 5;  ///< the firing slots, 0 to 4
     static constexpr int MAX_TURRET_LEVEL = 50;
     static constexpr int MAX_LEVEL = 50;  ///< player levels run from 1
 
@@ -56,6 +60,8 @@ public:
     const BigNum& getCoin() const { return m_coin; }
     const BigNum& getSaveMoney() const { return m_saveMoney; }
     int64_t getStarCount() const { return m_star; }
+    /// Whether the player has once put a turret on the front row.
+    bool isDragGuideDone() const { return m_dragGuideDone; }
 
     /// At start, once the level's threshold is known: a saved experience above
     /// it reads as the threshold (reported); nothing is written.
@@ -66,9 +72,10 @@ public:
     void setUnLockTowerTopLevel(int level);          ///< no event
     /// `index` is a board slot, 0 to SLOTS - 1; no event.
     void setTurret(int index, int level);
-    void setCoin(const BigNum& coin);                ///< then CoinChanged
-    void setSaveMoney(const BigNum& saveMoney);      ///< then SaveMoneyChanged, sender this record
-    void setStarCount(int64_t star);                 ///< then StarChanged
+    void setCoin(const BigNum& coin);            ///< then CoinChanged
+    void setSaveMoney(const BigNum& saveMoney);  ///< then SaveMoneyChanged, sender this record
+    void setStarCount(int64_t star);             ///< then StarChanged
+    void setDragGuideDone();                     ///< no event
 
 private:
     sky::KeyValueStore* m_store = nullptr;  // not owned
@@ -79,4 +86,5 @@ private:
     BigNum m_coin;
     BigNum m_saveMoney;
     int64_t m_star = 0;
+    bool m_dragGuideDone = false;
 };

@@ -20,6 +20,7 @@
 #include "event/GameEvent.h"
 #include "event/GameSubject.h"
 #include "game/LayerLibrary.h"
+#include "game/Toast.h"
 #include "game/ViewMgr.h"
 #include "gift/GiftMgr.h"
 #include "platform/ADMgr.h"
@@ -187,6 +188,7 @@ void GameMgr::gameOver() {
     ObstacleFac::getIntance()->createAtNextTick();
     GameData* data = GameData::getInstance();
     ++data->gameOverCount;
+    Toast::show(TextData::getInstance()->getWaveLostText());
     bool warning = false;
     GameSubject::getInstance()->notify(nullptr, GameEvent::WarningStateChanged, &warning);
     if (data->gameOverCount >= 3 && m_user->getLevel() >= 2) {

@@ -1,6 +1,8 @@
 // Sections: set-up · events · counters · warning · effects · geometry
 #include "game/HudLayer.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <vector>
 
@@ -10,23 +12,28 @@
 #include "battle/Turret.h"
 #include "battle/TurretMgr.h"
 #include "battle/WarnLineAnimMgr.h"
+#include "board/DragGuide.h"
 #include "board/TowerFootMgr.h"
 #include "buff/BuffTimer.h"
 #include "data/TextData.h"
 #include "data/User.h"
+#include "game/CounterFit.h"
 #include "game/GameData.h"
 #include "event/GameEvent.h"
 #include "game/GameMgr.h"
 #include "event/GameSubject.h"
 #include "game/HitSparks.h"
+#include "game/LifeOverlay.h"
 #include "game/NodeUtils.h"
 #include "game/ViewMgr.h"
 #include "platform/SoundMgr.h"
 #include "progress/LevelMgr.h"
 #include "progress/LevelModel.h"
 #include "progress/LevelUpgradeTipMgr.h"
+#include "progress/PriceButton.h"
 #include "progress/ShopMgr.h"
 #include "scene/Action.h"
+#include "scene/Application.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
 #include "ui/Button.h"
@@ -100,6 +107,9 @@ void HudLayer::initUI() {
     m_levelText = NodeUtils::getTextFromNode(root, "levelText");
     m_dollarText = NodeUtils::getTextFromNode(root, "dollarText");
     m_starText = NodeUtils::getTextFromNode(root, "starText");
+    // Long counts ("$123,456B") shrink instead of running into their icons.
+    m_coinFit = CounterFit(m_dollarText, find("coinIcon"), find("coinBg"));
+    m_starFit = CounterFit(m_starText, find("starIcon"), find("starBg"));
     m_animLayout = find("animLayout");
     m_obstacleDeadAnimLayout = find("obstacleDeadAnimLayout");
     m_warningNode = find("warningNode");
@@ -111,6 +121,7 @@ void HudLayer::initUI() {
         sky::RefPtr<HitSparks> sparks = sky::make<HitSparks>();
         m_animLayout->addChild(sparks);
         m_hitSparks = sparks.get();
+        m_animLayout->addChild(LifeOverlay::create(), LIFEOVERLAYZORDER);
     }
     m_progressBg = find("progressBg");
     m_progressValue = find("progressValue");
@@ -125,8 +136,10 @@ void HudLayer::initUI() {
     m_turretFlag = NodeUtils::getSpriteFromNode(root, "turretFlag");
     m_turretCoinText = NodeUtils::getTextFromNode(root, "turretCoinText");
     m_enabelMask = find("enabelMask");
+    PriceButton::keepReadable(m_turretCoinText, m_enabelMask);  // the price stays readable when greyed
 
     const sky::Size visible = sky::Director::instance().getVisibleSize();
+    placeFrameStats(visible);
     m_coinTarget = {visible.width * 0.5f, m_dollarText ? worldPositionOf(m_dollarText).y : visible.height};
     if (const sky::Node* box = find("moneyBoxBtn")) m_moneyBoxTarget = worldPositionOf(box);
 
@@ -139,6 +152,16 @@ void HudLayer::initUI() {
     sky::Node* layout = getCsbNode();
     m_speedTimer = BuffTimer::replacePlaceholder(layout, "speedTimerNode", BuffTimer::SPEEDUP, kBuffSecondsPerCell);
     m_mergeTimer = BuffTimer::replacePlaceholder(layout, "mergeTimerNode", BuffTimer::AUTOMERGE, kBuffSecondsPerCell);
+}
+
+// The frame statistics go to the right end of the strip between the top bar and the top line,
+// where neither a HUD piece nor the battle is.
+void HudLayer::placeFrameStats(sky::Size visible) const {
+    sky::Host* host = sky::Host::current();
+    const sky::Node* bar = find("topBar");
+    if (!host || !bar || !bar->getParent()) return;
+    const sky::Rect box = bar->getParent()->nodeToWorldTransform().apply(bar->getBoundingBox());
+    host->placeFrameStats({visible.width - FRAMESTATSMARGIN, box.minY() - FRAMESTATSMARGIN});
 }
 
 void HudLayer::initLevelModel() {
@@ -187,7 +210,10 @@ void HudLayer::addTowerFoot() {
 void HudLayer::addBtnListener() {
     if (m_clickTower)
         m_clickTower->setClickListener(
-            [](sky::Widget*) { ShopMgr::getInstance()->userBuyTurret(ShopMgr::getInstance()->getBestLevel()); });
+            [](sky::Widget*) {
+                SoundMgr::playBtnClick();
+                ShopMgr::getInstance()->userBuyTurret(ShopMgr::getInstance()->getBestLevel());
+            });
     const struct {
         const char* button;
         void (HudLayer::*callBack)();
@@ -241,6 +267,13 @@ void HudLayer::enter() {
     updateExp();
     updateCoin();
     showWarningAnim(false);
+    showDragGuide();
+}
+
+// The guide removes itself once the player has put a turret on the front row.
+void HudLayer::showDragGuide() {
+    if (!m_animLayout || m_animLayout->getChildByName(DragGuide::NAME)) return;
+    if (sky::RefPtr<DragGuide> guide = DragGuide::create()) m_animLayout->addChild(guide);
 }
 
 void HudLayer::exit() { remObserver(); }
@@ -300,11 +333,15 @@ void HudLayer::updateLevel() {
 }
 
 void HudLayer::updateStar() {
-    if (m_starText) m_starText->setString(Ko::StringUtils::long2StringWithUnitByTwoStep(user().getStarCount()));
+    if (!m_starText) return;
+    m_starText->setString(Ko::StringUtils::long2StringWithUnitByTwoStep(user().getStarCount()));
+    m_starFit.fit(m_starText);
 }
 
 void HudLayer::updateCoin() {
-    if (m_dollarText) m_dollarText->setString("$" + BigNum::simpleToTwoStepsWithUnit(user().getCoin()));
+    if (!m_dollarText) return;
+    m_dollarText->setString("$" + BigNum::simpleToTwoStepsWithUnit(user().getCoin()));
+    m_coinFit.fit(m_dollarText);
 }
 
 // ------------------------------------------------------- experience and shop

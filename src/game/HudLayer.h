@@ -19,6 +19,7 @@
 #include <string>
 
 #include "base/Geometry.h"
+#include "game/CounterFit.h"
 #include "game/ViewBase.h"
 
 namespace sky {
@@ -38,6 +39,10 @@ public:
     static constexpr int IDLETOWERFOOTCOUNT = 10;
     static constexpr int ACTIVETOWERFOOTCOUNT = 5;
     static constexpr int ANIMLAYOUTZORDER = 100;
+    /// Within "animLayout": obstacle lives over the gauges, under the coin effects.
+    static constexpr int LIFEOVERLAYZORDER = -1;
+    /// Design pixels between the frame statistics and the top bar or the screen's edge.
+    static constexpr float FRAMESTATSMARGIN = 4.f;
     static constexpr int COINDOWNTAG = 10;
     static constexpr float WARNINGCHECKINTERVAL = 0.1f;  ///< seconds
 
@@ -56,6 +61,9 @@ public:
     sky::Vec2 getPhysicsLinePos(int which) const;
     /// The marker node of that line, or null; the battle places its lines on them.
     const sky::Node* getPhysicsLine(int which) const;
+    /// The speed-up and auto-merge gauges (null when the layout lacks their places).
+    const BuffTimer* getSpeedTimer() const { return m_speedTimer; }
+    const BuffTimer* getMergeTimer() const { return m_mergeTimer; }
     /// The battle field for touches.
     sky::Layout* getBattleTouchArea() const { return m_battleTouchArea; }
     sky::Sprite* getGarbage() const { return m_garbage; }
@@ -88,6 +96,8 @@ private:
     void updateLevel();
     void updateStar();
     void updateCoin();
+    void showDragGuide();
+    void placeFrameStats(sky::Size visible) const;
     /// The experience bar, or the level-up button once it is full.
     void updateExp();
     /// The one-tap purchase: the shop's best level, its price and whether it is affordable.
@@ -137,6 +147,8 @@ private:
     sky::Vec2 m_coinTarget;      // world
     sky::Vec2 m_moneyBoxTarget;  // world
     BuffTimer* m_speedTimer = nullptr;  // in the layout tree
+    CounterFit m_coinFit;
+    CounterFit m_starFit;
     BuffTimer* m_mergeTimer = nullptr;
     const std::string m_warningCheckName = "checkWarningLine";
 };

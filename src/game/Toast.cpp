@@ -22,6 +22,12 @@ Toast* Toast::create() {
     return toast.get();
 }
 
+Toast* Toast::show(const std::string& text) {
+    Toast* toast = create();
+    if (toast) toast->setText(text);
+    return toast;
+}
+
 void Toast::setText(const std::string& text) {
     if (m_desText) m_desText->setString(text);
     setOpacity(0);

@@ -29,6 +29,10 @@ public:
     /// Shows `text` and starts the fade in, wait and fade out.
     void setText(const std::string& text);
 
+    /// A toast showing `text`: the one call for a short notice ("Wave lost",
+    /// "No More Parking Space"). Null without a running scene.
+    static Toast* show(const std::string& text);
+
     const char* typeName() const override { return "Toast"; }
 
 private:

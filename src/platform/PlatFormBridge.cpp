@@ -208,7 +208,7 @@ void PlatFormBridge::iapPayErrorThreadSync() {
 
 void PlatFormBridge::reportPurchaseFailure() {
     GameSubject::getInstance()->notify(this, GameEvent::IapPayFailed, nullptr);
-    if (Toast* toast = Toast::create()) toast->setText("Purchase Fail");
+    Toast::show("Purchase Fail");
 }
 
 int PlatFormBridge::checkCompletion(std::string* why) {

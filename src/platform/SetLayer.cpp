@@ -5,7 +5,6 @@
 #include "game/NodeUtils.h"
 #include "game/ViewMgr.h"
 #include "platform/SetMgr.h"
-#include "platform/SoundMgr.h"
 #include "progress/PopupParts.h"
 #include "ui/Text.h"
 
@@ -54,7 +53,6 @@ void SetLayer::showState(SwitchType type, sky::Node* on, sky::Node* off) {
 }
 
 void SetLayer::closeBtnCallBack() {
-    SoundMgr::playBtnClick();
     exitAction(FromTop);
 }
 
@@ -62,11 +60,9 @@ void SetLayer::closeBtnCallBack() {
 void SetLayer::soundBtnCallBack() {
     SetMgr::getInstance()->changeState(SwitchType::Sound);
     updateSoundState();
-    SoundMgr::playBtnClick();
 }
 
 void SetLayer::vibrationBtnCallBack() {
-    SoundMgr::playBtnClick();
     SetMgr::getInstance()->changeState(SwitchType::Vibration);
     updateVibrationState();
 }

@@ -1,6 +1,7 @@
 #include "progress/PopupParts.h"
 
 #include "game/NodeUtils.h"
+#include "platform/SoundMgr.h"
 #include "progress/LevelModel.h"
 #include "ui/Button.h"
 
@@ -20,7 +21,10 @@ LevelModel* replaceWithBadge(sky::Node* root, const std::string& name) {
 
 void onClick(sky::Node* root, const std::string& name, std::function<void()> callback) {
     if (sky::Button* button = NodeUtils::getButtonFromNode(root, name))
-        button->setClickListener([callback = std::move(callback)](sky::Widget*) { callback(); });
+        button->setClickListener([callback = std::move(callback)](sky::Widget*) {
+            SoundMgr::playBtnClick();
+            callback();
+        });
 }
 
 std::string aircraftImage(int level) {

@@ -16,8 +16,8 @@ namespace PopupParts {
 /// parent, position, scale and z-order; the badge, or null (nothing changed)
 /// without the placeholder or the badge's layout.
 LevelModel* replaceWithBadge(sky::Node* root, const std::string& name);
-/// Calls `callback` when the button `name` below `root` is clicked; nothing
-/// without that button.
+/// Plays the button click and calls `callback` when the button `name` below
+/// `root` is clicked; nothing without that button.
 void onClick(sky::Node* root, const std::string& name, std::function<void()> callback);
 /// "res/turret/aircraft_<level>.png".
 std::string aircraftImage(int level);

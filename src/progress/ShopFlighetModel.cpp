@@ -9,6 +9,7 @@
 #include "platform/SoundMgr.h"
 #include "progress/AdTip.h"
 #include "progress/PopupParts.h"
+#include "progress/PriceButton.h"
 #include "progress/ShopMgr.h"
 #include "scene/Sprite.h"
 #include "ui/Button.h"
@@ -37,13 +38,13 @@ bool ShopFlighetModel::init() {
     m_turretFlag = NodeUtils::getSpriteFromNode(r, "turretFlag");
     m_buyBtn = NodeUtils::getButtonFromNode(r, "buyBtn");
     m_unableMask = NodeUtils::getNodeFromNode(r, "unableMask");
-    m_maskBg = NodeUtils::getNodeFromNode(r, "maskBg");
     m_price = NodeUtils::getTextFromNode(r, "price");
     m_flag = NodeUtils::getSpriteFromNode(r, "flag");
     m_coinTextPos = NodeUtils::getNodeFromNode(r, "coinTextPos");
     m_otherTextPos = NodeUtils::getNodeFromNode(r, "otherTextPos");
     m_tipBg = NodeUtils::getNodeFromNode(r, "tipBg");
     m_whiteBg = NodeUtils::getNodeFromNode(r, "whiteBg");
+    PriceButton::keepReadable(m_price, m_unableMask);
     m_speedBar = {NodeUtils::getNodeFromNode(r, "speedProgress"), NodeUtils::getNodeFromNode(r, "speedLeftCircle"),
                   NodeUtils::getNodeFromNode(r, "speedRect"), NodeUtils::getNodeFromNode(r, "speedRightCircle")};
     m_atkBar = {NodeUtils::getNodeFromNode(r, "ATKProgress"), NodeUtils::getNodeFromNode(r, "atkLeftCircle"),
@@ -157,8 +158,7 @@ void ShopFlighetModel::showUnavailable() {
 
 void ShopFlighetModel::updateCanBuy(bool can) {
     if (m_buyBtn) m_buyBtn->setEnabled(can);
-    if (m_unableMask) m_unableMask->setVisible(!can);
-    if (m_maskBg && m_unableMask) m_maskBg->setContentSize(m_unableMask->getContentSize());
+    PriceButton::cover(m_buyBtn, m_unableMask, !can);
 }
 
 void ShopFlighetModel::adNotReadyWhenPlay() { AdTip::show(m_tipBg, m_buyBtn); }

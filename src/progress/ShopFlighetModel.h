@@ -87,7 +87,6 @@ private:
     sky::Sprite* m_turretFlag = nullptr;
     sky::Button* m_buyBtn = nullptr;
     sky::Node* m_unableMask = nullptr;
-    sky::Node* m_maskBg = nullptr;
     sky::Text* m_price = nullptr;
     sky::Sprite* m_flag = nullptr;
     sky::Node* m_coinTextPos = nullptr;

@@ -6,12 +6,12 @@
 #include "data/User.h"
 #include "game/GameData.h"
 #include "event/GameEvent.h"
+#include "game/CounterFit.h"
 #include "game/GameMgr.h"
 #include "event/GameSubject.h"
 #include "game/NodeUtils.h"
 #include "game/ViewMgr.h"
 #include "platform/BIEvent.h"
-#include "platform/SoundMgr.h"
 #include "progress/PopupParts.h"
 #include "progress/ShopFlighetModel.h"
 #include "progress/ShopPrivilegeModel.h"
@@ -35,6 +35,9 @@ bool ShopLayer::init() {
     if (!loadRes(GameData::getInstance()->layoutFolder + "layer/ShopLayer.csb", ShopView, ZORDER)) return false;
     const sky::Node* root = getCsbNode();
     m_starText = NodeUtils::getTextFromNode(root, "starText");
+    m_coinText = NodeUtils::getTextFromNode(root, "coinText");
+    m_coinFit = CounterFit(m_coinText, NodeUtils::getNodeFromNode(root, "coinIcon"),
+                           NodeUtils::getNodeFromNode(root, "coinBg"));
     m_bg = NodeUtils::getSpriteFromNode(root, "bg");
     m_flighetList = NodeUtils::getScrollViewFromNode(root, "FlighetList");
     m_privilegeList = NodeUtils::getScrollViewFromNode(root, "PrivilegeList");
@@ -149,6 +152,7 @@ void ShopLayer::enter() {
     GameMgr::getInstance()->pause();
     addObserver();
     updateStar();
+    updateCoin();
     enterFlighetModel();
     updateFlighetItemCoin();
     updateFlighetItemAD();
@@ -175,6 +179,7 @@ void ShopLayer::remObserver() {
 void ShopLayer::onNotify(void*, int id, void*) {
     switch (id) {
         case GameEvent::CoinChanged:
+            updateCoin();
             updateCoinBtnBuy();
             updatePrivilegBtnCanBuy();
             break;
@@ -203,6 +208,13 @@ void ShopLayer::updateStar() {
     if (m_starText)
         m_starText->setString(
             Ko::StringUtils::long2StringWithUnitByTwoStep(GameMgr::getInstance()->getUser()->getStarCount()));
+}
+
+// The coins being spent, beside the stars, as on the HUD.
+void ShopLayer::updateCoin() {
+    if (!m_coinText) return;
+    m_coinText->setString("$" + BigNum::simpleToTwoStepsWithUnit(coins()));
+    m_coinFit.fit(m_coinText);
 }
 
 // Prices are shown before the discount, as on the HUD's one-tap button.
@@ -274,27 +286,23 @@ void ShopLayer::adPlayComplete() {
 // ---------------------------------------------------------------- buttons
 
 void ShopLayer::backBtnCallBack() {
-    SoundMgr::playBtnClick();
     ViewMgr::getInstance()->remView(getTag());
     send(GameEvent::FullPageClosed);
 }
 
 void ShopLayer::flighetBtnCallBack() {
     if (m_tab == FLIGHETTAB) return;
-    SoundMgr::playBtnClick();
     enterFlighetModel();
 }
 
 void ShopLayer::privilegeBtnCallBack() {
     if (m_tab == PRIVILEGETAB) return;
-    SoundMgr::playBtnClick();
     enterPrivilegeModel();
 }
 
 // Without a star store to show, hiding the page would leave an empty screen.
 void ShopLayer::starBuyBtnCallBack() {
     if (!ViewMgr::getInstance()->getViewFromCache(StarBuyView)) return;
-    SoundMgr::playBtnClick();
     send(GameEvent::FullPageOpened);
     ViewMgr::getInstance()->addView(StarBuyView);
 }

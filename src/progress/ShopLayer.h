@@ -14,6 +14,7 @@
 
 #include <map>
 
+#include "game/CounterFit.h"
 #include "game/ViewBase.h"
 #include "progress/ShopMgr.h"
 
@@ -60,6 +61,7 @@ private:
     void enterPrivilegeModel();
 
     void updateStar();
+    void updateCoin();
     void updateFlighetItemCoin();
     void updateFlighetItemAD();
     void updateFlighetItemStar();
@@ -79,6 +81,8 @@ private:
 
     // All in the layout tree.
     sky::Text* m_starText = nullptr;
+    sky::Text* m_coinText = nullptr;
+    CounterFit m_coinFit;
     sky::Sprite* m_bg = nullptr;
     sky::ScrollView* m_flighetList = nullptr;
     sky::ScrollView* m_privilegeList = nullptr;

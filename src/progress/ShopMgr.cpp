@@ -188,7 +188,7 @@ void ShopMgr::userBuyTurret(int level) {
     sky::StoreBatch batch(sky::KeyValueStore::shared());
     m_pendingLevel = level;
     if (!includeEmptyTowerFoot()) {
-        if (Toast* toast = Toast::create()) toast->setText("No More Parking Space");
+        Toast::show("No More Parking Space");
         send(GameEvent::TurretPurchaseFailed);
         m_pendingLevel = -1;
         return;

@@ -5,6 +5,7 @@
 #include "data/TextData.h"
 #include "game/GameData.h"
 #include "game/NodeUtils.h"
+#include "progress/PriceButton.h"
 #include "platform/SoundMgr.h"
 #include "scene/Sprite.h"
 #include "ui/Button.h"
@@ -45,6 +46,7 @@ bool ShopPrivilegeModel::init() {
     m_buyBtn = NodeUtils::getButtonFromNode(r, "buyBtn");
     m_unableMask = NodeUtils::getNodeFromNode(r, "unableMask");
     m_whiteBg = NodeUtils::getNodeFromNode(r, "whiteBg");
+    PriceButton::keepReadable(m_price, m_unableMask);
     if (m_buyBtn) {
         // The list must still scroll when a drag starts on a button.
         m_buyBtn->setSwallowTouches(false);
@@ -93,7 +95,7 @@ void ShopPrivilegeModel::updatePrivilegeModel(bool owned, bool locked) {
 void ShopPrivilegeModel::updateBuyBtn(bool canBuy) {
     if (m_owned || m_locked) return;
     if (m_buyBtn) m_buyBtn->setEnabled(canBuy);
-    if (m_unableMask) m_unableMask->setVisible(!canBuy);
+    PriceButton::cover(m_buyBtn, m_unableMask, !canBuy);
 }
 
 float ShopPrivilegeModel::getItemHeight() const {

@@ -34,10 +34,41 @@ void SignInDayNodeModel::init(int day, int stars) {
     m_checkMarGoup = NodeUtils::getNodeFromNode(m_node, "checkMarGoup");
     m_frameSp = NodeUtils::getSpriteFromNode(m_node, "frameSp");
     if (m_frameSp) m_frameSp->setVisible(false);
+    m_dayBg = NodeUtils::getSpriteFromNode(m_node, "dayBg");
+    if (m_dayBg) m_cardImage = m_dayBg->getImage();
+}
+
+namespace {
+// "res/sign_in/day.png" -> "res/sign_in/day_today.png".
+std::string cardVariant(const std::string& card, const char* suffix) {
+    const std::string ext = ".png";
+    if (card.size() <= ext.size() || card.compare(card.size() - ext.size(), ext.size(), ext) != 0)
+        return card;
+    return card.substr(0, card.size() - ext.size()) + suffix + ext;
+}
+}  // namespace
+
+void SignInDayNodeModel::showToday() {
+    m_today = true;
+    if (m_dayBg && !m_cardImage.empty()) m_dayBg->setImage(cardVariant(m_cardImage, "_today"));
+    m_node->stopAllActionsByTag(TODAYPULSETAG);
+    const float sx = m_node->getScaleX(), sy = m_node->getScaleY();
+    sky::ActionPtr pulse =
+        sky::RepeatForever(sky::Sequence(sky::EaseSineInOut(sky::ScaleTo(0.6f, sx * 1.06f, sy * 1.06f)),
+                                         sky::EaseSineInOut(sky::ScaleTo(0.6f, sx, sy))));
+    pulse->setTag(TODAYPULSETAG);
+    m_node->runAction(pulse);
+    m_restScale = {sx, sy};
 }
 
 void SignInDayNodeModel::dayHasSigned() {
     if (m_swallTouch) m_swallTouch->setVisible(true);
+    if (m_today) {
+        m_today = false;
+        m_node->stopAllActionsByTag(TODAYPULSETAG);
+        m_node->setScale(m_restScale.width, m_restScale.height);
+    }
+    if (m_dayBg && !m_cardImage.empty()) m_dayBg->setImage(cardVariant(m_cardImage, "_done"));
 }
 
 void SignInDayNodeModel::signIn() {

@@ -33,8 +33,12 @@ public:
 
     /// Shows `day` and its `stars`, uncovered.
     void init(int day, int stars);
-    /// Covers the cell: already signed.
+    /// Covers the cell: already signed; its card turns grey.
     void dayHasSigned();
+    /// Marks the cell as the day the Claim buttons pay now: a golden card that
+    /// pulses gently until the cell is signed.
+    void showToday();
+    bool isToday() const { return m_today; }
     /// Covers the cell and starts revealing its check mark.
     void signIn();
     /// One step of the widening; the last one starts the burst.
@@ -46,12 +50,17 @@ public:
 
     /// "res/anim/frame/sign_in/<n>.png" for frame 0..11.
     static std::string framePath(int frame);
+    static constexpr int TODAYPULSETAG = 31;
 
 private:
     sky::Node* m_node;  // all in the popup's layout tree
     sky::Node* m_swallTouch = nullptr;
     sky::Node* m_checkMarGoup = nullptr;
     sky::Sprite* m_frameSp = nullptr;
+    sky::Sprite* m_dayBg = nullptr;
+    std::string m_cardImage;  // the card as authored: "res/sign_in/day.png" or the wide one
+    bool m_today = false;
+    sky::Size m_restScale{1.f, 1.f};  // the cell's scale before the pulse
     sky::Size m_fullSize;
     float m_step = 0.f;
     int m_stepsDone = 0;

@@ -67,9 +67,14 @@ void SignInLayer::enter() {
     m_claimed = false;
     setClaimEnabled(true);
     addObserver();
-    const int signedDays = DaySignInMgr::getInstance()->getWeekCount();
+    const DaySignInMgr* mgr = DaySignInMgr::getInstance();
+    const int signedDays = mgr->getWeekCount();
     for (int day = 1; day <= signedDays && day <= static_cast<int>(m_days.size()); ++day)
         getDayModel(day).dayHasSigned();
+    // The day the Claim buttons pay, while today's claim is still open.
+    const int today = mgr->getDayIndex();
+    if (mgr->isSignIn() && today >= 1 && today <= static_cast<int>(m_days.size()) && today > signedDays)
+        getDayModel(today).showToday();
     enterAction(FromTop);
     AdTip::place(m_tipBg, m_watchVideoBtn);
 }

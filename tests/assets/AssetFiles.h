@@ -1,11 +1,10 @@
-// Reading generated asset files in tests: whole files, PNG headers and WAV headers.
+// Reading generated asset files in tests: whole files and PNG headers.
 #pragma once
 
 #include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace sky::assets::test {
 
@@ -25,15 +24,6 @@ inline bool readFile(const std::string& path, std::string& out) {
 inline uint32_t be32(const std::string& s, size_t at) {
     return (uint32_t(uint8_t(s[at])) << 24) | (uint32_t(uint8_t(s[at + 1])) << 16) |
            (uint32_t(uint8_t(s[at + 2])) << 8) | uint32_t(uint8_t(s[at + 3]));
-}
-
-inline uint32_t le32(const std::string& s, size_t at) {
-    return uint32_t(uint8_t(s[at])) | (uint32_t(uint8_t(s[at + 1])) << 8) |
-           (uint32_t(uint8_t(s[at + 2])) << 16) | (uint32_t(uint8_t(s[at + 3])) << 24);
-}
-
-inline uint16_t le16(const std::string& s, size_t at) {
-    return uint16_t(uint8_t(s[at]) | (uint8_t(s[at + 1]) << 8));
 }
 
 struct PngInfo {
@@ -61,60 +51,6 @@ inline PngInfo readPng(const std::string& bytes) {
         info.ok = true;
     }
     return info;
-}
-
-struct WavInfo {
-    bool ok = false;
-    std::string why;
-    uint16_t channels = 0, bits = 0;
-    uint32_t rate = 0;
-    std::vector<int16_t> samples;  // interleaved
-};
-
-/// Reads a PCM WAV: RIFF/WAVE header, "fmt " with PCM, then the "data" chunk, whose size must
-/// fit the file.
-inline WavInfo readWav(const std::string& bytes) {
-    WavInfo w;
-    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
-        w.why = "no RIFF/WAVE header";
-        return w;
-    }
-    if (le32(bytes, 4) != bytes.size() - 8) {
-        w.why = "RIFF size does not match the file";
-        return w;
-    }
-    size_t at = 12;
-    bool haveFmt = false;
-    while (at + 8 <= bytes.size()) {
-        std::string id = bytes.substr(at, 4);
-        uint32_t size = le32(bytes, at + 4);
-        size_t body = at + 8;
-        if (body + size > bytes.size()) {
-            w.why = "chunk " + id + " runs past the end";
-            return w;
-        }
-        if (id == "fmt ") {
-            if (size < 16 || le16(bytes, body) != 1) {
-                w.why = "not PCM";
-                return w;
-            }
-            w.channels = le16(bytes, body + 2);
-            w.rate = le32(bytes, body + 4);
-            w.bits = le16(bytes, body + 14);
-            haveFmt = true;
-        } else if (id == "data") {
-            if (!haveFmt || w.bits != 16 || w.channels == 0) {
-                w.why = "data before a 16-bit fmt chunk";
-                return w;
-            }
-            for (size_t i = 0; i + 1 < size; i += 2) w.samples.push_back(int16_t(le16(bytes, body + i)));
-            w.ok = true;
-            return w;
-        }
-        at = body + size + (size & 1);
-    }
-    w.why = "no data chunk";
-    return w;
 }
 
 }  // namespace sky::assets::test

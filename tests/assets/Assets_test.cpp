@@ -93,7 +93,9 @@ TEST_F(AssetFolder, BulletShapesFollowTheirPictures) {
     }
 }
 
-TEST_F(AssetFolder, SoundsArePlayableShortWavs) {
+// The sounds are what their names say: MPEG-1 Layer III frames (after LAME's optional ID3 tag),
+// not WAV data under an ".mp3" name. tests/audio decodes them through SDL_mixer.
+TEST_F(AssetFolder, SoundsAreMp3Data) {
     std::vector<AssetPath> sounds;
     for (const AssetPath& p : paths_)
         if (p.path.rfind("sound/", 0) == 0) sounds.push_back(p);
@@ -101,20 +103,17 @@ TEST_F(AssetFolder, SoundsArePlayableShortWavs) {
     for (const AssetPath& p : sounds) {
         std::string bytes;
         ASSERT_TRUE(test::readFile(assetDir() + "/" + p.path, bytes)) << p.path;
-        test::WavInfo wav = test::readWav(bytes);
-        ASSERT_TRUE(wav.ok) << p.path << ": " << wav.why;
-        EXPECT_EQ(wav.bits, 16) << p.path;
-        EXPECT_GE(wav.rate, 22050u) << p.path;
-        double seconds = wav.samples.size() / double(wav.rate * wav.channels);
-        EXPECT_GT(seconds, 0.02) << p.path;
-        EXPECT_LT(seconds, 2.0) << p.path << ": effects must stay short";
-        int peak = 0;
-        for (int16_t s : wav.samples) peak = std::max(peak, std::abs(int(s)));
-        EXPECT_GT(peak, 3000) << p.path << " is (almost) silent";
-        EXPECT_LT(peak, 32767) << p.path << " clips";
-        // No click at either end: the first and last samples are near zero.
-        EXPECT_LT(std::abs(int(wav.samples.front())), 400) << p.path;
-        EXPECT_LT(std::abs(int(wav.samples.back())), 400) << p.path;
+        ASSERT_GT(bytes.size(), 1000u) << p.path;
+        EXPECT_NE(bytes.compare(0, 4, "RIFF"), 0) << p.path << " holds WAV data";
+        size_t at = 0;
+        if (bytes.compare(0, 3, "ID3") == 0) {  // a tag first: 10 bytes of header, a synchsafe size
+            at = 10 + ((size_t(uint8_t(bytes[6])) << 21) | (size_t(uint8_t(bytes[7])) << 14) |
+                       (size_t(uint8_t(bytes[8])) << 7) | size_t(uint8_t(bytes[9])));
+        }
+        ASSERT_LT(at + 4, bytes.size()) << p.path;
+        const uint8_t b0 = uint8_t(bytes[at]), b1 = uint8_t(bytes[at + 1]);
+        EXPECT_EQ(b0, 0xff) << p.path << ": no MPEG frame sync";
+        EXPECT_EQ(b1 & 0xfe, 0xfa) << p.path << ": not MPEG-1 Layer III";
     }
 }
 

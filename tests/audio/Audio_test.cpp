@@ -2,9 +2,11 @@
 // which runs on SDL's dummy audio driver when the machine has no sound device
 // (and is skipped where even that cannot open).
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -157,7 +159,7 @@ TEST_F(AudioTest, MixerPlaysPausesAndResumesEffects) {
     {
         MixingHold hold;
         ASSERT_TRUE(hold.holds()) << "the mixer's device is not playing";
-        EXPECT_TRUE(audio->preloadEffect("sound/MaxFort.mp3"));  // WAV data, whatever the name says
+        EXPECT_TRUE(audio->preloadEffect("sound/MaxFort.mp3"));
         EXPECT_TRUE(audio->playEffect("sound/MaxFort.mp3"));
         EXPECT_TRUE(audio->playEffect("sound/MaxFort.mp3"));
         EXPECT_EQ(audio->playingChannels(), 2);
@@ -240,6 +242,40 @@ TEST_F(AudioTest, MixerReportsBadSoundsOnceAndStaysSilent) {
     EXPECT_EQ(logged("sound/none.mp3"), 1u);
     EXPECT_EQ(logged("sound/broken.mp3"), 1u);
     EXPECT_EQ(audio->playingChannels(), 0);
+}
+
+// Every effect the game ships is MP3 data that SDL_mixer decodes (Mix_LoadWAV, as the desktop
+// back end loads effects): short, loud enough, not clipping, and without a click at either end.
+TEST_F(AudioTest, MixerDecodesEveryShippedEffect) {
+    std::unique_ptr<MixerAudio> audio = openMixer();
+    if (!audio) GTEST_SKIP() << "no audio device, not even SDL's dummy driver";
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    ASSERT_EQ(format, AUDIO_S16SYS) << "the check below reads 16-bit samples";
+    const char* const effects[] = {"MaxFort", "ButtonClick2", "SpeedUp2", "MergeFort2",
+                                   "boomb",   "openPiggy",    "SpeedUp1", "shoot1"};
+    for (const char* name : effects) {
+        const std::string path = std::string(SKY_ASSET_DIR) + "/sound/" + name + ".mp3";
+        SCOPED_TRACE(path);
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        ASSERT_NE(chunk, nullptr) << Mix_GetError();
+        const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
+        const size_t count = chunk->alen / sizeof(int16_t);
+        const double seconds = double(count) / (double(rate) * channels);
+        EXPECT_GT(seconds, 0.02);
+        EXPECT_LT(seconds, 2.2) << "effects must stay short";
+        int peak = 0;
+        for (size_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(int(samples[i])));
+        EXPECT_GT(peak, 3000) << "(almost) silent";
+        EXPECT_LT(peak, 32767) << "clips";
+        // No click at either end: the decoded ends stay well below the peak (MP3 rings a little
+        // where a sharp attack starts, so the bound is a share of the peak, not near silence).
+        ASSERT_GT(count, 0u);
+        EXPECT_LT(std::abs(int(samples[0])), peak / 8);
+        EXPECT_LT(std::abs(int(samples[count - 1])), peak / 8);
+        Mix_FreeChunk(chunk);
+    }
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "Bot.h"
 #include "BotGame.h"
 #include "BotSight.h"
 #include "battle/Turret.h"
+#include "battle/TurretFac.h"
 #include "board/TowerFootMgr.h"
 #include "data/User.h"
 #include "event/GameEvent.h"
@@ -16,6 +18,7 @@
 #include "event/VexObserver.h"
 #include "game/ViewMgr.h"
 #include "progress/LevelMgr.h"
+#include "progress/ShopMgr.h"
 #include "store/KeyValueStore.h"
 
 namespace {
@@ -24,11 +27,6 @@ using skytest::BotGame;
 using skytest::SaveSeed;
 
 constexpr int kPlayScreen = 115;
-
-std::vector<int> sorted(std::vector<int> v) {
-    std::sort(v.begin(), v.end());
-    return v;
-}
 
 std::vector<int> front(const std::vector<int>& board) {
     return {board.begin(), board.begin() + 5};
@@ -109,32 +107,96 @@ TEST(BotPlay, LevelsUpThroughBothPopupsByClaim) {
 // Front 11..15, idle 1..10: nothing pairs, the front holds the strongest.
 const char* const kFullBoard = "11:12:13:14:15:1:2:3:4:5:6:7:8:9:10";
 
-TEST(BotPlay, LeavesAFullBoardAlone) {
+// Nothing to merge, move or buy: the weakest idle turret goes to the bin and
+// the sale is confirmed; with no coins to buy again the bot then waits.
+TEST(BotPlay, SellsTheWeakestIdleTurretOfAFullBoardThroughTheSalePopup) {
     SaveSeed save;
-    save.texts = {{"turrets", kFullBoard}, {"coin", "1000000000"}};
-    save.ints = {{"unLockTowerTopLevel", 15}};
-    BotGame game(save);
-    ASSERT_TRUE(game.launch());
-    game.play(5.0);
-
-    EXPECT_EQ(skytest::joinLevels(game.board()), kFullBoard);
-    EXPECT_EQ(game.bot().tally().taps, 0u);
-    EXPECT_EQ(game.bot().tally().drags, 0u);
-}
-
-TEST(BotPlay, BuysWhileTheButtonIsEnabledAndAnIdleSlotIsFree) {
-    SaveSeed save;
-    save.texts = {{"turrets", "11:12:13:14:15:1:2:3:4:5:6:7:8:9:0"}, {"coin", "1000000000"}};
+    save.texts = {{"turrets", kFullBoard}, {"coin", "0"}};
     save.ints = {{"unLockTowerTopLevel", 15}};
     BotGame game(save);
     ASSERT_TRUE(game.launch());
     game.play(5.0);
     game.settle();
 
-    EXPECT_GE(game.bot().tally().buyTaps, 1u);
-    EXPECT_TRUE(BigNum(1000000000) > game.harness().user().getCoin());
+    EXPECT_EQ(skytest::joinLevels(game.board()), "11:12:13:14:15:0:2:3:4:5:6:7:8:9:10");
+    EXPECT_EQ(game.harness().store().getString("turrets"), skytest::joinLevels(game.board()));
+    // The sale paid its price (and the front row's kills a little more).
+    EXPECT_FALSE(TurretFac::getInstance()->getTurretInfo(1).priceCell > game.harness().user().getCoin());
+    EXPECT_EQ(game.bot().tally().sales, 1u);
+    EXPECT_EQ(game.bot().tally().buyTaps, 0u);
+    EXPECT_EQ(game.harness().topViewId(), kPlayScreen);
+}
+
+skybot::SlotSight slot(bool active, int level, bool ready = true) {
+    skybot::SlotSight s;
+    s.active = active;
+    s.turretLevel = level;
+    s.empty = level == 0;
+    s.ready = ready && level > 0;
+    return s;
+}
+
+// The board in sight order: five front slots, then ten idle ones.
+skybot::Sight boardSight(const std::vector<int>& levels, int offer) {
+    skybot::Sight sight;
+    for (size_t i = 0; i < levels.size(); ++i) sight.slots.push_back(slot(i < 5, levels[i]));
+    sight.offerLevel = offer;
+    return sight;
+}
+
+TEST(BotSale, ChoosesTheWeakestIdleTurretWhenNothingElseCanBeDone) {
+    const struct {
+        const char* what;
+        std::vector<int> board;
+        int offer;
+        int sold;  // slot position in the sight; -1: no sale
+    } cases[] = {
+        {"the weakest idle one", {11, 12, 13, 14, 15, 4, 2, 3, 1, 5, 6, 7, 8, 9, 10}, 7, 8},
+        {"not the level the purchase offers", {11, 12, 13, 14, 15, 4, 2, 3, 1, 5, 6, 7, 8, 9, 10}, 1, 6},
+        {"a free idle slot: buying needs no sale", {11, 12, 13, 14, 15, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0}, 7, -1},
+        {"a pair waits to be merged", {11, 12, 13, 14, 15, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9}, 7, -1},
+        {"front turrets are never sold", {1, 2, 3, 4, 5, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, 30, 5},
+        {"two of the highest level do not merge",
+         {46, 47, 48, 49, 50, 50, 41, 42, 43, 44, 45, 40, 39, 38, 37},
+         1,
+         14},
+    };
+    for (const auto& c : cases) {
+        const skybot::Sight sight = boardSight(c.board, c.offer);
+        const skybot::SlotSight* chosen = skybot::saleChoice(sight);
+        const int at = chosen ? static_cast<int>(chosen - sight.slots.data()) : -1;
+        EXPECT_EQ(at, c.sold) << c.what;
+    }
+
+    // A turret in the air or under an effect cannot be picked up, and a gift box is opened, not sold.
+    skybot::Sight busy = boardSight({11, 12, 13, 14, 15, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 30);
+    busy.slots[5].ready = false;
+    busy.slots[6] = slot(false, 0);
+    busy.slots[6].empty = false;
+    busy.slots[6].giftReady = true;
+    const skybot::SlotSight* chosen = skybot::saleChoice(busy);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->turretLevel, 3);
+}
+
+// The last free idle slot is bought into; the full board then makes room by
+// a sale, and the coins left buy nothing more.
+TEST(BotPlay, BuysWhileTheButtonIsEnabledAndAnIdleSlotIsFree) {
+    SaveSeed save;
+    save.texts = {{"turrets", "11:12:13:14:15:1:2:3:4:5:6:7:8:9:0"}, {"coin", "33000"}};
+    save.ints = {{"unLockTowerTopLevel", 15}};
+    BotGame game(save);
+    ASSERT_TRUE(game.launch());
+    ASSERT_EQ(ShopMgr::getInstance()->getBestLevel(), 10) << "the shop's prices changed";
+    const BigNum price = ShopMgr::getInstance()->calculateTurretCoinByBuyCount(10);
+    game.play(5.0);
+    game.settle();
+
+    EXPECT_EQ(game.bot().tally().buyTaps, 1u);
+    EXPECT_EQ(game.bot().tally().sales, 1u);
+    EXPECT_TRUE(BigNum(33000) - price + BigNum(1000) > game.harness().user().getCoin());
     const std::vector<int> board = game.board();
-    EXPECT_EQ(sorted(front(board)), (std::vector<int>{11, 12, 13, 14, 15})) << skytest::joinLevels(board);
+    EXPECT_EQ(skytest::joinLevels(board), "11:12:13:14:15:0:2:3:4:5:6:7:8:9:10");
     EXPECT_EQ(game.harness().store().getString("turrets"), skytest::joinLevels(board));
 }
 

@@ -60,9 +60,9 @@ TEST(HeadlessBot, PrintsTheSummaryAndWritesARowPerGameMinuteAndTheChart) {
     const Outcome r = runHeadless("--bot --seconds 150 --seed 3 --data-dir " + dir.path() +
                                   "/data --report " + csv + " --report-png " + png);
     ASSERT_EQ(r.status, 0) << r.output;
-    for (const char* figure :
-         {"run: 150.0 s of game time in", "s of wall time", "frames/s", "level ", "top turret level",
-          "coins $", "stars ", "kills ", "merges ", "purchases ", "game overs ", "bot: ", "chart: "})
+    for (const char* figure : {"run: 150.0 s of game time in", "s of wall time", "frames/s", "level ",
+                               "top turret level", "coins $", "stars ", "kills ", "merges ", "purchases ",
+                               "game overs ", "bot: ", " sales, ", "chart: "})
         EXPECT_NE(r.output.find(figure), std::string::npos) << figure << " in\n" << r.output;
 
     const auto rows = readCsv(csv);

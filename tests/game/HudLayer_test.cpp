@@ -20,6 +20,7 @@
 #include "battle/PhysicsLayer.h"
 #include "battle/WarnLineAnimMgr.h"
 #include "board/TowerFootMgr.h"
+#include "buff/BuffTimer.h"
 #include "data/User.h"
 #include "game/GameData.h"
 #include "event/GameEvent.h"
@@ -27,6 +28,7 @@
 #include "game/LayerLibrary.h"
 #include "game/NodeUtils.h"
 #include "progress/LevelModel.h"
+#include "render/FrameStats.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
 #include "ui/Layout.h"
@@ -68,6 +70,17 @@ protected:
     std::unique_ptr<GameHarness> game;
     HudLayer* hud = nullptr;
 };
+
+// The one-tap price stays readable while its button is greyed: above the grey cover, outlined.
+TEST_F(HudTest, TheOneTapPriceStaysReadableWhenUnaffordable) {
+    game->user().setCoin(BigNum("0"));
+    const sky::Node* cover = node("enabelMask");
+    ASSERT_TRUE(cover->isVisible());
+    const auto* price = static_cast<sky::Text*>(node("turretCoinText"));
+    ASSERT_EQ(price->getParent(), cover->getParent());
+    EXPECT_GT(price->getLocalZOrder(), cover->getLocalZOrder());
+    EXPECT_GT(price->getOutlineWidth(), 0.f);
+}
 
 TEST_F(HudTest, CountersFollowThePlayersRecord) {
     EXPECT_EQ(text("levelText"), "Lv.1");
@@ -283,6 +296,118 @@ TEST_P(HudScreenTest, LinesBoardAndButtonsStandOnTheScreenInOrder) {
     }
     EXPECT_EQ(hud->getGarbage(), node("grabageGrayBg"));
     EXPECT_EQ(hud->getUFO(), nullptr);
+}
+
+// The longest counts the counters can show keep clear of their icons and inside their
+// backgrounds; short ones keep the layout's font size.
+TEST_P(HudScreenTest, CountersNeverReachTheirIcons) {
+    const float coinSize = static_cast<sky::Text*>(node("dollarText"))->getFontSize();
+    BigNum huge("9");
+    for (int i = 0; i < 40; ++i) huge = huge * 10.f + BigNum("9");  // far past the last unit letter
+    const struct {
+        const char* text;
+        const char* icon;
+        const char* bg;
+    } counters[] = {{"dollarText", "coinIcon", "coinBg"}, {"starText", "starIcon", "starBg"}};
+    for (int round = 0; round < 3; ++round) {
+        if (round == 0) game->user().setCoin(BigNum("123456000000000"));
+        if (round == 1) game->user().setCoin(huge);
+        if (round == 2) game->user().setCoin(BigNum("800"));
+        game->user().setStarCount(round == 2 ? 30 : INT64_MAX);
+        for (const auto& c : counters) {
+            SCOPED_TRACE(std::string(c.text) + " \"" + text(c.text) + "\"");
+            const sky::Rect label = worldBox(node(c.text));
+            const sky::Rect icon = worldBox(node(c.icon));
+            const sky::Rect bg = worldBox(node(c.bg));
+            EXPECT_GE(label.minX(), icon.maxX() + 1.f) << "the text reaches its icon";
+            EXPECT_LE(label.maxX(), bg.maxX()) << "the text runs out of its background";
+        }
+    }
+    EXPECT_EQ(text("dollarText"), "$800");
+    EXPECT_FLOAT_EQ(static_cast<sky::Text*>(node("dollarText"))->getFontSize(), coinSize) << "short counts keep their size";
+}
+
+// Whatever the HUD draws in the battle field (the buff gauges and their timers above all), an
+// obstacle's life number is drawn after it, so nothing covers it.
+class DrawRecorder : public sky::Renderer {
+public:
+    struct Drawn {
+        std::string what;
+        sky::Rect box;
+    };
+    std::vector<Drawn> drawn;
+
+    void beginFrame(sky::Size, sky::Color4B) override { drawn.clear(); }
+    void endFrame() override {}
+    void drawImage(const std::string& path, const sky::Affine& world, sky::Size size, sky::Color3B, float) override {
+        drawn.push_back({path, world.apply(sky::Rect{{0.f, 0.f}, size})});
+    }
+    void fillRect(const sky::Affine& world, sky::Size size, sky::Color4B) override {
+        drawn.push_back({"rect", world.apply(sky::Rect{{0.f, 0.f}, size})});
+    }
+    void drawText(const std::string& text, float, const sky::Affine& world, sky::Size box, sky::TextAlign,
+                  sky::Color3B, float) override {
+        drawn.push_back({"text:" + text, world.apply(sky::Rect{{0.f, 0.f}, box})});
+    }
+    void pushClip(const sky::Rect&) override {}
+    void popClip() override {}
+};
+
+TEST_P(HudScreenTest, NothingCoversTheLifeOfAnObstaclePassingTheGauges) {
+    for (const char* gauge : {"speedTimer", "mergeTimer"}) {
+        SCOPED_TRACE(gauge);
+        const sky::Node* timer = std::string(gauge) == "speedTimer" ? static_cast<const sky::Node*>(hud->getSpeedTimer())
+                                                                     : static_cast<const sky::Node*>(hud->getMergeTimer());
+        ASSERT_NE(timer, nullptr);
+        const sky::Node* time = NodeUtils::getNodeFromNode(timer, "time1");
+        ASSERT_NE(time, nullptr);
+        // An obstacle whose life label sits right on the gauge's timer.
+        Obstacle* obstacle = skytest::placeObstacleInBattle({0.f, 0.f}, 3, BigNum("123456789"), 0.6f);
+        const sky::Vec2 at = obstacle->getParent()->convertToNodeSpace(time->convertToWorldSpace({0.f, 0.f}));
+        obstacle->setPosition(at);
+        game->step();
+        const sky::Rect life = worldBox(obstacle->getLifeText());
+        DrawRecorder recorder;
+        sky::Director::instance().drawScene(recorder);
+        const std::string lifeText = "text:" + obstacle->getLifeText()->getString();
+        size_t last = recorder.drawn.size();
+        for (size_t i = 0; i < recorder.drawn.size(); ++i)
+            if (recorder.drawn[i].what == lifeText) last = i;
+        ASSERT_LT(last, recorder.drawn.size()) << "the life text is not drawn";
+        EXPECT_TRUE(worldBox(time).intersects(life)) << "the case must put the life on the timer";
+        for (size_t i = last + 1; i < recorder.drawn.size(); ++i)
+            EXPECT_FALSE(recorder.drawn[i].box.intersects(life)) << recorder.drawn[i].what << " covers the life";
+        obstacle->dead(false);
+    }
+}
+
+// The frame statistics, on from launch, stand in a corner where they cover no HUD piece and
+// stay out of the battle field.
+TEST_P(HudScreenTest, FrameStatisticsCoverNoHudPiece) {
+    ASSERT_TRUE(game->frameStatsVisible());
+    ASSERT_TRUE(game->frameStatsPlace().has_value());
+    const sky::Size screen = sky::Director::instance().getVisibleSize();
+    sky::FrameStats stats;
+    stats.addFrame(0.0167, 0.004);
+    stats.setTopRight(*game->frameStatsPlace());
+    const sky::Rect box = stats.box(screen, sky::Director::instance().getRunningScene());
+    EXPECT_GE(box.minX(), 0.f);
+    EXPECT_LE(box.maxX(), screen.width);
+    EXPECT_LE(box.maxY(), screen.height);
+    EXPECT_GE(box.minY(), worldOf(hud->getPhysicsLine(0)).y) << "over the battle field";
+    const char* pieces[] = {"levelBadge", "levelText", "progressBg", "dollarText", "coinBg", "coinIcon",
+                            "starText",   "starBg",    "starIcon",   "plusBtn",    "setBtn", "storeBtn",
+                            "speedTimerNode", "mergeTimerNode"};
+    for (const char* name : pieces) {
+        const sky::Node* piece = game->findNode(name);
+        if (!piece) continue;  // the gauges' places are gone once the gauges stand there
+        EXPECT_FALSE(worldBox(piece).intersects(box)) << name;
+    }
+    for (const sky::Node* gauge : {static_cast<const sky::Node*>(hud->getSpeedTimer()),
+                                   static_cast<const sky::Node*>(hud->getMergeTimer())}) {
+        const sky::Rect g = gauge->getParent()->nodeToWorldTransform().apply(gauge->getBoundingBox());
+        EXPECT_FALSE(g.intersects(box)) << "a gauge";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenClasses, HudScreenTest,

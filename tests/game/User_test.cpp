@@ -239,3 +239,35 @@ TEST(User, WithoutDefaultsEverythingIsZero) {
 }
 
 }  // namespace
+
+// The first-run guide's mark: a new player has not done the drag even when the defaults put a
+// turret in front; a save from before the mark counts as done when its front row holds one.
+TEST_F(UserTest, DragGuideMarkAndOlderSaves) {
+    struct Case {
+        const char* turrets;  // stored turrets, or null for a new player
+        int mark;             // stored "dragGuideDone", or -1 for none
+        bool done;
+    };
+    const Case cases[] = {
+        {nullptr, -1, false},
+        {"0:0:0:0:0:1:1:0:0:0:0:0:0:0:0", -1, false},
+        {"0:0:4:0:0:1:1:0:0:0:0:0:0:0:0", -1, true},
+        {"0:0:0:0:0:1:1:0:0:0:0:0:0:0:0", 1, true},
+        {"0:0:4:0:0:0:0:0:0:0:0:0:0:0:0", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.turrets ? c.turrets : "new player") + " mark " + std::to_string(c.mark));
+        skytest::TempDir save;
+        sky::KeyValueStore earlier;
+        ASSERT_TRUE(earlier.open(save.path()).ok());
+        if (c.turrets) earlier.setString("turrets", c.turrets);
+        if (c.mark >= 0) earlier.setInt("dragGuideDone", c.mark);
+        User record;
+        record.init(earlier, defaults);
+        EXPECT_EQ(record.isDragGuideDone(), c.done);
+    }
+    user->setDragGuideDone();
+    reopen();
+    EXPECT_TRUE(user->isDragGuideDone());
+    EXPECT_EQ(store->getInt("dragGuideDone"), 1);
+}

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "TempDir.h"
@@ -81,11 +82,14 @@ public:
     // sky::Host
     const std::string& dataDir() const override { return m_dataDir; }
     void setFrameStatsVisible(bool visible) override { m_frameStats = visible; }
+    void placeFrameStats(sky::Vec2 topRight) override { m_frameStatsPlace = topRight; }
     void stopAnimation() override { m_animating = false; }
     void startAnimation() override { m_animating = true; }
     void requestQuit() override { m_quit = true; }
 
     bool frameStatsVisible() const { return m_frameStats; }
+    /// Where the game put the overlay's top right corner (design pixels), if it did.
+    const std::optional<sky::Vec2>& frameStatsPlace() const { return m_frameStatsPlace; }
     bool isAnimating() const { return m_animating; }
     bool quitRequested() const { return m_quit; }
 
@@ -96,6 +100,7 @@ private:
     std::unique_ptr<sky::AppLifecycle> m_lifecycle;
     sky::NullRenderer m_renderer;
     bool m_frameStats = false;
+    std::optional<sky::Vec2> m_frameStatsPlace;
     bool m_animating = true;
     bool m_quit = false;
 };

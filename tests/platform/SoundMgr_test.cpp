@@ -139,3 +139,35 @@ TEST_F(SoundTest, AFiringBoardIsThrottled) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every button a player presses sounds like one: the one-tap buy and the Claim buttons of the
+// sign-in and unlock popups click like the shop and settings buttons, once per press.
+TEST_F(SoundTest, EveryPressedButtonClicksOnce) {
+    boot();
+    const char* const click = "sound/ButtonClick2.mp3";
+    struct Press {
+        int view;
+        const char* button;
+        void (*open)();
+    };
+    const Press presses[] = {
+        {HudView, "clickTower", [] {}},
+        {SignInView, "claimBtn", [] { ViewMgr::getInstance()->addView(SignInView); }},
+        {TurretUpgradeView, "claimBtn", [] { GameMgr::getInstance()->makeNewTurret(9); }},
+        {SetView, "closeBtn", [] { ViewMgr::getInstance()->addView(SetView); }},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.button);
+        p.open();
+        game->stepSeconds(kPopupSettle);
+        const int before = audio.plays(click);
+        ASSERT_TRUE(tapPart(p.view, p.button));
+        game->step(2);
+        EXPECT_EQ(audio.plays(click), before + 1);
+        game->stepSeconds(3.0);  // the popup plays out and closes
+    }
+}
+
+}  // namespace

@@ -18,6 +18,7 @@
 #include "platform/ADMgr.h"
 #include "platform/PlatFormBridge.h"
 #include "platform/StarBuyItem.h"
+#include "reward/MoneyBoxMgr.h"
 #include "platform/StarBuyLayer.h"
 #include "platform/StarIapInfo.h"
 #include "platform/desktop/DesktopPlatForm.h"
@@ -45,9 +46,9 @@ class VideoBackKey : public ::testing::TestWithParam<PopupCase> {
 protected:
     void SetUp() override {
         {
-            // Level 5, so the level-down popup offers its video; today claimed,
-            // so no sign-in popup comes first; coins in the money box, which
-            // offers no video while it is empty.
+            // Level 5, so the level-down popup offers its video, and coins in the
+            // money box, so it offers one too. Today is claimed by the harness,
+            // so no sign-in popup comes first.
             sky::KeyValueStore save;
             ASSERT_TRUE(save.open(data.path()).ok());
             save.setInt("level", 5);
@@ -95,6 +96,7 @@ protected:
 TEST_P(VideoBackKey, TheOverlayTakesItAndThePopupIsPaid) {
     const PopupCase& c = GetParam();
     if (c.view == UFORewardView) GiftMgr::getInstance()->dropUFO();  // the popup answers a flying UFO
+    if (c.view == MoneyBoxView) MoneyBoxMgr::getIntance()->save(BigNum(100));  // an empty box offers no video
     ViewMgr::getInstance()->addView(c.view);
     if (c.pageEvent) GameSubject::getInstance()->notify(nullptr, c.pageEvent, nullptr);
     game->stepSeconds(0.5);

@@ -4,14 +4,15 @@
 #include <rapidjson/document.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include "../game/EventRecorder.h"
 #include "ProgressGame.h"
 #include "battle/ObstacleFac.h"
-#include "game/GameData.h"
 #include "event/GameEvent.h"
+#include "game/GameData.h"
 #include "game/GameMgr.h"
 #include "progress/LevelUpgradeTipMgr.h"
 #include "util/StringUtils.h"
@@ -165,7 +166,14 @@ TEST(ShippedLevelTable, FiftyRowsThatFitTheObstacleSets) {
     ASSERT_TRUE(levels.IsArray());
     ASSERT_TRUE(obstacles.IsArray());
     std::set<std::string> sets;
-    for (const auto& row : obstacles.GetArray()) sets.insert(row["id"].GetString());
+    std::map<std::string, const rapidjson::Value*> setRows;
+    for (const auto& row : obstacles.GetArray()) {
+        sets.insert(row["id"].GetString());
+        setRows.emplace(row["id"].GetString(), &row);
+    }
+    auto lifeOf = [](const rapidjson::Value& set, const char* key) {
+        return BigNum(Ko::StringUtils::scienceNumToStringNum(set[key].GetString()));
+    };
     ASSERT_EQ(levels.Size(), 50u);
     BigNum previous(0);
     for (rapidjson::SizeType i = 0; i < levels.Size(); ++i) {
@@ -186,6 +194,14 @@ TEST(ShippedLevelTable, FiftyRowsThatFitTheObstacleSets) {
         const BigNum recommended(Ko::StringUtils::scienceNumToStringNum(row["suggestionBattle"].GetString()));
         EXPECT_TRUE(recommended > previous) << "each level asks for more power";
         previous = recommended;
+        // Ten times the kill rate's damage per second: what clearing the level's own set asks.
+        const auto set = setRows.find(row["obstacleId"].GetString());
+        if (set == setRows.end()) continue;
+        const float rate = (*set->second)["refreshRate"].GetFloat() * 10.f;
+        EXPECT_FALSE(lifeOf(*set->second, "minLife") * rate > recommended)
+            << "below the set's weakest obstacles";
+        EXPECT_FALSE(recommended > lifeOf(*set->second, "maxLife") * rate)
+            << "above the set's strongest obstacles";
     }
 }
 

@@ -19,6 +19,7 @@
 #include "progress/ShopPrivilegeModel.h"
 #include "scene/Sprite.h"
 #include "ui/Button.h"
+#include "ui/ImageView.h"
 #include "ui/ScrollView.h"
 #include "ui/Text.h"
 
@@ -294,6 +295,43 @@ TEST_F(ShopPage, TheStarCounterFollowsTheStars) {
     bootAndOpen();
     user().setStarCount(1234567);
     EXPECT_EQ(NodeUtils::getTextFromNode(shop(), "starText")->getString(), "1,234K");
+}
+
+// The coins being spent stand beside the stars, and long counts shrink instead of reaching
+// the coin icon.
+TEST_F(ShopPage, TheCoinCounterFollowsTheCoins) {
+    bootAndOpen();
+    const sky::Text* coins = NodeUtils::getTextFromNode(shop(), "coinText");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->getString(), "$" + BigNum::simpleToTwoStepsWithUnit(user().getCoin()));
+    user().setCoin(BigNum("123456000000000"));
+    EXPECT_EQ(coins->getString(), "$123,456B");
+    const sky::Node* icon = NodeUtils::getNodeFromNode(shop(), "coinIcon");
+    const sky::Rect iconBox = icon->getParent()->nodeToWorldTransform().apply(icon->getBoundingBox());
+    const sky::Rect textBox = coins->getParent()->nodeToWorldTransform().apply(coins->getBoundingBox());
+    EXPECT_GT(textBox.minX(), iconBox.maxX());
+}
+
+// A price the player cannot pay: the cover takes the button's own picture and size (as round
+// as the button), and the price stays above it with a dark rim, in both lists.
+TEST_F(ShopPage, UnaffordablePricesStayReadableUnderACoverOfTheButtonsShape) {
+    storedInt("unLockTowerTopLevel", 12);
+    stored("coin", "0");
+    bootAndOpen();
+    const sky::Node* rows[] = {turretRow(1), privilegeRow(PrivilegeType::Strength, 1)};
+    for (const sky::Node* row : rows) {
+        const sky::Button* buy = button(row);
+        ASSERT_FALSE(buy->isEnabled());
+        const sky::Node* mask = NodeUtils::getNodeFromNode(row, "unableMask");
+        ASSERT_TRUE(mask->isVisible());
+        const auto* cover = NodeUtils::getImageViewFromNode(row, "maskBg");
+        ASSERT_NE(cover, nullptr);
+        EXPECT_EQ(cover->getImage(), buy->getCurrentImage()) << "a square cover over a round button";
+        EXPECT_EQ(cover->getContentSize(), buy->getContentSize());
+        const sky::Text* price = NodeUtils::getTextFromNode(row, "price");
+        EXPECT_GT(price->getLocalZOrder(), mask->getLocalZOrder()) << "the cover dims the price";
+        EXPECT_GT(price->getOutlineWidth(), 0.f);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Offscreen pictures of the sign-in popup over the play screen, for a person to
-// look at (SKY_SCREENSHOT_DIR): at rest with three days signed, and with the
-// fourth day's check mark half revealed. Skipped when SDL cannot make an
+// look at (SKY_SCREENSHOT_DIR): at rest with three days signed, with the fourth
+// day's check mark half revealed, and on day 3 with today's card marked. Skipped when SDL cannot make an
 // offscreen target or no font is installed.
 #include <gtest/gtest.h>
 
@@ -37,6 +37,16 @@ TEST_F(SignInShot, ThursdayWithThreeDaysSigned) {
     game->stepSeconds(0.6);
     ASSERT_TRUE(shot.save("sign_in_burst.png"));
     EXPECT_TRUE(popupUp()) << "the popup stays until the burst has played";
+}
+
+// Day 3 is today's claim: a golden, pulsing card between two grey claimed days and the plain
+// days still to come.
+TEST_F(SignInShot, WednesdayWithTwoDaysSigned) {
+    clock += 2 * kDay;
+    claimedDaysAgo(1, 2);
+    boot();
+    ASSERT_TRUE(popupUp());
+    ASSERT_TRUE(shot.save("sign_in_day3.png"));
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 
 #include "LogCapture.h"
 #include "SignInGame.h"
-#include "game/GameData.h"
 #include "event/GameEvent.h"
 #include "event/GameSubject.h"
+#include "game/GameData.h"
+#include "game/NodeUtils.h"
 #include "platform/ADMgr.h"
+#include "scene/Sprite.h"
+#include "signin/SignInDayNodeModel.h"
 #include "signin/SignInLayer.h"
 #include "ui/Text.h"
 
@@ -20,10 +23,10 @@ using skytest::SignInGame;
 
 struct StartCase {
     const char* name;
-    long nowDays;                  ///< days after Monday 20:00
+    long nowDays;                      ///< days after Monday 20:00
     std::optional<long> lastHoursAgo;  ///< the last claim, hours before now; none: never claimed
-    int week;                      ///< the stored claims of that claim's week
-    int offeredDay;                ///< 0: no popup
+    int week;                          ///< the stored claims of that claim's week
+    int offeredDay;                    ///< 0: no popup
 };
 
 void PrintTo(const StartCase& c, std::ostream* os) {
@@ -36,7 +39,8 @@ TEST_P(SignInStart, OffersTheWeeksNextDayAndPaysItOnce) {
     const StartCase& c = GetParam();
     clock += c.nowDays * kDay;
     if (c.lastHoursAgo) {
-        stored(DaySignInMgr::DATEKEY, Ko::DateUtils::myDateToString(Ko::DateUtils::localDate(clock - *c.lastHoursAgo * 3600)));
+        stored(DaySignInMgr::DATEKEY,
+               Ko::DateUtils::myDateToString(Ko::DateUtils::localDate(clock - *c.lastHoursAgo * 3600)));
         storedInt(DaySignInMgr::WEEKKEY, c.week);
     } else {
         neverClaimed();
@@ -73,18 +77,17 @@ TEST_P(SignInStart, OffersTheWeeksNextDayAndPaysItOnce) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Calendar, SignInStart,
-    ::testing::Values(StartCase{"FirstStartEver", 0, std::nullopt, 0, 1},
-                      StartCase{"TwoDaysLaterInTheSameWeek", 2, 48, 1, 2},
-                      StartCase{"NextWeekRestarts", 0, 48, 6, 1},
-                      StartCase{"SevenDaysAgoRestarts", 2, 7 * 24, 3, 1},
-                      StartCase{"SundayIsTheSeventhDay", 6, 24, 6, 7},
-                      StartCase{"SameDayNoPopup", 0, 3, 2, 0},
-                      // 08:00 here was 23:00 UTC on Sunday: the local day counts.
-                      StartCase{"SameLocalDayAcrossUtcMidnight", 0, 12, 1, 0},
-                      StartCase{"ClockSetBackOpensNothing", 0, -24, 2, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Calendar, SignInStart,
+                         ::testing::Values(StartCase{"FirstStartEver", 0, std::nullopt, 0, 1},
+                                           StartCase{"TwoDaysLaterInTheSameWeek", 2, 48, 1, 2},
+                                           StartCase{"NextWeekRestarts", 0, 48, 6, 1},
+                                           StartCase{"SevenDaysAgoRestarts", 2, 7 * 24, 3, 1},
+                                           StartCase{"SundayIsTheSeventhDay", 6, 24, 6, 7},
+                                           StartCase{"SameDayNoPopup", 0, 3, 2, 0},
+                                           // 08:00 here was 23:00 UTC on Sunday: the local day counts.
+                                           StartCase{"SameLocalDayAcrossUtcMidnight", 0, 12, 1, 0},
+                                           StartCase{"ClockSetBackOpensNothing", 0, -24, 2, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SignInGame, VideoPaysTwiceOnceEvenIfTheRewardComesTwice) {
     clock += 2 * kDay;
@@ -396,3 +399,68 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace skytest {
+
+// The calendar as the player reads it: the day the Claim buttons pay is the golden, pulsing
+// card; claimed days are grey and covered; later days stay plain.
+struct CalendarCase {
+    const char* name;
+    long nowDays;  ///< days after Monday
+    long lastDaysAgo;
+    int week;   ///< claims stored for the last claim's week
+    int today;  ///< the day the claim pays
+};
+
+class SignInCalendar : public SignInGame, public ::testing::WithParamInterface<CalendarCase> {
+protected:
+    std::string card(int day) const {
+        sky::Node* cell = part(SignInView, "day" + std::to_string(day));
+        auto* bg = cell ? NodeUtils::getSpriteFromNode(cell, "dayBg") : nullptr;
+        return bg ? bg->getImage() : std::string();
+    }
+    static std::string cardOf(int day, const char* variant) {
+        return std::string("res/sign_in/day") + (day == 7 ? "_big" : "") + variant + ".png";
+    }
+    bool pulses(int day) const {
+        return part(SignInView, "day" + std::to_string(day))
+            ->getActionByTag(SignInDayNodeModel::TODAYPULSETAG);
+    }
+};
+
+TEST_P(SignInCalendar, HighlightsTheDayTheClaimPays) {
+    const CalendarCase& c = GetParam();
+    clock += c.nowDays * kDay;
+    claimedDaysAgo(c.lastDaysAgo, c.week);
+    boot();
+    ASSERT_TRUE(popupUp());
+    ASSERT_EQ(DaySignInMgr::getInstance()->getDayIndex(), c.today);
+    for (int day = 1; day <= DaySignInMgr::DAYS; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        if (day <= c.week) {
+            EXPECT_EQ(card(day), cardOf(day, "_done"));
+            EXPECT_TRUE(covered(day));
+        } else if (day == c.today) {
+            EXPECT_EQ(card(day), cardOf(day, "_today"));
+            EXPECT_TRUE(pulses(day));
+            EXPECT_FALSE(covered(day));
+        } else {
+            EXPECT_EQ(card(day), cardOf(day, ""));
+            EXPECT_FALSE(pulses(day));
+        }
+    }
+    // Claiming turns today's card into a claimed one.
+    ASSERT_TRUE(tapPart(SignInView, "claimBtn"));
+    game->step();
+    EXPECT_EQ(card(c.today), cardOf(c.today, "_done"));
+    EXPECT_FALSE(pulses(c.today));
+    EXPECT_TRUE(covered(c.today));
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, SignInCalendar,
+                         ::testing::Values(CalendarCase{"Wednesday", 2, 1, 2, 3},
+                                           CalendarCase{"Sunday", 6, 1, 6, 7},
+                                           CalendarCase{"AfterAGap", 4, 3, 1, 2}),
+                         [](const ::testing::TestParamInfo<CalendarCase>& info) { return info.param.name; });
+
+}  // namespace skytest

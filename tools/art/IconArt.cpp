@@ -155,6 +155,25 @@ void paintCheck(cairo_t* cr, int w, int, int) {
     glyph(cr, {{w * 0.3, w * 0.52}, {w * 0.45, w * 0.67}, {w * 0.72, w * 0.36}}, w * 0.12);
 }
 
+// The first-run guide's pointing hand, fingertip at the top left corner (the point it shows).
+void paintGuideHand(cairo_t* cr, int w, int h, int) {
+    cairo_save(cr);
+    cairo_scale(cr, w / 100.0, h / 120.0);
+    cairo_translate(cr, 50, 62);
+    cairo_rotate(cr, -0.45);
+    cairo_translate(cr, -50, -62);
+    cairo_new_path(cr);
+    roundedRect(cr, 36, 8, 18, 62, 9);    // the pointing finger
+    roundedRect(cr, 30, 52, 44, 52, 16);  // the palm and folded fingers
+    roundedRect(cr, 18, 62, 20, 30, 10);  // the thumb
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    shadow(cr, 4);
+    fillInkV(cr, hex(0xffffff), hex(0xdfe4ef), 0, 110);
+    for (double y : {64.0, 76.0, 88.0}) line(cr, {{56, y}, {70, y}}, palette::ink, 2.5, 0.5);
+    cairo_restore(cr);
+}
+
 void paintSettings(cairo_t* cr, int w, int, int) {
     double c = w / 2.0;
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -411,6 +430,7 @@ std::vector<ArtFamily> iconArt() {
             {"res/common/back.png", {96, 96}, paintBack},
             {"res/common/plus.png", {80, 80}, paintPlus},
             {"res/common/check.png", {96, 96}, paintCheck},
+            {"res/common/guide_hand.png", {100, 120}, paintGuideHand},
             {"res/common/settings.png", {110, 110}, paintSettings},
             {"res/common/shop.png", {110, 110}, paintShop},
             {"res/common/piggy.png", {160, 140}, paintPiggy},

@@ -105,6 +105,9 @@ void paintDay(cairo_t* cr, int w, int h, int) {
 void paintDayToday(cairo_t* cr, int w, int h, int) {
     dayCard(cr, w, h, hex(0xfff2c0), hex(0xff9a1f), true);
 }
+void paintDayBigToday(cairo_t* cr, int w, int h, int) {
+    dayCard(cr, w, h, hex(0xfff2c0), hex(0xff9a1f), true);
+}
 void paintDayDone(cairo_t* cr, int w, int h, int) {
     dayCard(cr, w, h, hex(0xcfd4de), hex(0x8a93a8), false);
 }
@@ -199,6 +202,8 @@ std::vector<ArtFamily> panelArt() {
             {"res/sign_in/day_today.png", {230, 280}, paintDayToday},
             {"res/sign_in/day_done.png", {230, 280}, paintDayDone},
             {"res/sign_in/day_big.png", {480, 280}, paintDayBig},
+            {"res/sign_in/day_big_today.png", {480, 280}, paintDayBigToday},
+            {"res/sign_in/day_big_done.png", {480, 280}, paintDayDone},
             {"res/sign_in/day_cover.png", {230, 280}, paintDayCover},
             {"res/sign_in/day_big_cover.png", {480, 280}, paintDayCover},
             {"res/set/toggle_on.png", {180, 90}, paintToggleOn},

@@ -1,15 +1,19 @@
 // Turrets: aircraft seen from above, nose up. Levels come in ten bands of five; each band has
-// its own airframe and colours so that a player tells bands apart at a glance, and the level
-// within the band shows as 1 to 5 stripes near the wing tips.
+// its own airframe and body colour so that a player tells bands apart at a glance. Within a
+// band every level has its own wing livery, grows a size tier and carries 1 to 5 stripes near
+// the wing tips; every picture also prints its level number on a badge (LevelBadge.h), so a
+// board of mixed levels reads without counting stripes.
 //
 // Drawn in a 100 x 100 unit box (x measured from the centre line) scaled onto the picture.
 // Outline: every part is first stroked with a double-width ink line, then all parts are filled
 // on top, so the aircraft gets one clean outer contour; parts in front (fuselage, engines) get
 // a thin inner line so they still read as separate.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "Draw.h"
+#include "LevelBadge.h"
 #include "Painter.h"
 
 namespace sky::art {
@@ -457,18 +461,93 @@ void drawQuestionMark(cairo_t* cr, double cx, double cy, double s) {
     cairo_fill(cr);
 }
 
-void paintTurret(cairo_t* cr, int, int, int level) {
+// Hue rotation by `deg` with the saturation raised to at least `minSat`, so that even the greyish
+// airframes get a clearly coloured complement.
+Rgb rotateHue(Rgb c, double deg, double minSat) {
+    double mx = std::max({c.r, c.g, c.b}), mn = std::min({c.r, c.g, c.b});
+    double v = std::max(mx, 0.55), s = mx > 0 ? (mx - mn) / mx : 0, h = 0;
+    if (mx - mn > 1e-9) {
+        if (mx == c.r)
+            h = std::fmod((c.g - c.b) / (mx - mn), 6.0);
+        else if (mx == c.g)
+            h = (c.b - c.r) / (mx - mn) + 2;
+        else
+            h = (c.r - c.g) / (mx - mn) + 4;
+    }
+    h = std::fmod(h * 60 + deg + 720, 360.0) / 60;
+    s = std::max(s, minSat);
+    double cc = v * s, x = cc * (1 - std::fabs(std::fmod(h, 2.0) - 1)), m = v - cc;
+    Rgb o{0, 0, 0};
+    switch (static_cast<int>(h)) {
+        case 0:
+            o = {cc, x, 0};
+            break;
+        case 1:
+            o = {x, cc, 0};
+            break;
+        case 2:
+            o = {0, cc, x};
+            break;
+        case 3:
+            o = {0, x, cc};
+            break;
+        case 4:
+            o = {x, 0, cc};
+            break;
+        default:
+            o = {cc, 0, x};
+            break;
+    }
+    return {o.r + m, o.g + m, o.b + m};
+}
+
+double distance(Rgb a, Rgb b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+// The wing livery of level `sub` (1 to 5) of a band: the band's own wings, silver, the
+// complementary colour, charcoal, then gold (crimson where the band itself is golden).
+Rgb livery(const Design& d, int sub) {
+    switch (sub) {
+        case 1:
+            return d.wing;
+        case 2:
+            return hex(0xdfe5f0);
+        case 3:
+            return rotateHue(d.wing, 180, 0.65);
+        case 4:
+            return hex(0x343a52);
+        default:
+            return distance(d.wing, palette::gold) < 0.45 ? hex(0xd0314b) : palette::gold;
+    }
+}
+
+void paintTurret(cairo_t* cr, int w, int, int level) {
+    cairo_save(cr);
     cairo_translate(cr, kMargin, kMargin);
     cairo_scale(cr, kUnit, kUnit);
     if (level <= 0) {
         // The hidden turret of locked shop rows: a grey jet with a question mark.
         drawDesign(cr, sweptJet(), 0, true);
         drawQuestionMark(cr, kCx, 44, 16);
+        cairo_restore(cr);
         return;
     }
     int band = (level - 1) / 5;
     int sub = (level - 1) % 5 + 1;
-    drawDesign(cr, designs()[band], sub, false);
+    Design d = designs()[band];
+    d.wing = livery(d, sub);
+    // Dark wings take light stripes, light wings dark ones, so the stripes stay visible.
+    double wingLight = 0.3 * d.wing.r + 0.59 * d.wing.g + 0.11 * d.wing.b;
+    if (distance(d.accent, d.wing) < 0.6) d.accent = wingLight > 0.5 ? palette::ink : palette::white;
+    // Size tiers: the first level of a band is the smallest, the fifth fills the picture.
+    double tier = 0.84 + 0.04 * (sub - 1);
+    cairo_translate(cr, kCx, 48);
+    cairo_scale(cr, tier, tier);
+    cairo_translate(cr, -kCx, -48);
+    drawDesign(cr, d, sub, false);
+    cairo_restore(cr);
+    paintLevelBadge(cr, w, level);
 }
 
 }  // namespace

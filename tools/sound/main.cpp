@@ -1,11 +1,11 @@
 // soundgen: synthesises the game's sound effects at the paths the asset manifest names.
 //
-//   soundgen --manifest tools/art/asset_manifest.txt --out build/assets
+//   soundgen --manifest tools/art/asset_manifest.txt --out build/assets [--lame /usr/bin/lame]
 //
-// The files keep the names the game asks for ("sound/MaxFort.mp3") but hold RIFF WAV data:
-// SDL_mixer's Mix_LoadWAV and Mix_LoadWAV_RW look at the header, not at the extension, and play
-// WAV data whatever the file is called. The Android host reads them the same way. Every manifest
-// entry under "sound/" needs an effect here, and every effect a manifest entry.
+// The files are what their names say: MP3 data ("sound/MaxFort.mp3"). Each effect is
+// synthesised into a WAV file next to its target, encoded by LAME (the program given with
+// --lame, else "lame" on PATH) and the WAV removed. SDL_mixer and the Android host decode MP3.
+// Every manifest entry under "sound/" needs an effect here, and every effect a manifest entry.
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -13,22 +13,28 @@
 
 #include "../art/Manifest.h"
 #include "Effects.h"
+#include "Mp3.h"
 #include "Wav.h"
 
 namespace fs = std::filesystem;
 using namespace sky;
 
 int main(int argc, char** argv) {
-    std::string manifestFile, outDir;
+    std::string manifestFile, outDir, lame = "lame";
+    bool usage = argc % 2 == 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
         if (a == "--manifest")
             manifestFile = argv[i + 1];
         else if (a == "--out")
             outDir = argv[i + 1];
+        else if (a == "--lame")
+            lame = argv[i + 1];
+        else
+            usage = true;
     }
-    if (manifestFile.empty() || outDir.empty() || argc != 5) {
-        std::fprintf(stderr, "usage: soundgen --manifest FILE --out DIR\n");
+    if (manifestFile.empty() || outDir.empty() || usage) {
+        std::fprintf(stderr, "usage: soundgen --manifest FILE --out DIR [--lame PROGRAM]\n");
         return 2;
     }
     std::vector<assets::ManifestEntry> entries;
@@ -55,7 +61,11 @@ int main(int argc, char** argv) {
         std::error_code ec;
         fs::create_directories(file.parent_path(), ec);
         sound::Buffer b = effect->make();
-        if (!sound::writeWav(file.string(), b.samples, sound::kRate, error)) {
+        const std::string wav = file.string() + ".wav";
+        const bool written = sound::writeWav(wav, b.samples, sound::kRate, error) &&
+                             sound::encodeMp3(lame, wav, file.string(), error);
+        fs::remove(wav, ec);
+        if (!written) {
             std::fprintf(stderr, "soundgen: %s\n", error.c_str());
             ok = false;
             continue;
