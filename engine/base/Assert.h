@@ -11,6 +11,14 @@ using AssertHandler = void (*)(const char* expr, const char* message, const char
 /// Installs a handler and returns the previous one; nullptr restores the default.
 AssertHandler setAssertHandler(AssertHandler handler);
 
+/// Whether SKY_ASSERT checks anything in this build: tests that provoke an
+/// assert on purpose skip themselves without.
+#ifdef NDEBUG
+inline constexpr bool kSkyAssertsOn = false;
+#else
+inline constexpr bool kSkyAssertsOn = true;
+#endif
+
 namespace detail {
 void assertFailed(const char* expr, const char* message, const char* file, int line);
 }

@@ -26,6 +26,33 @@ LogSink setLogSink(LogSink sink) {
     return old;
 }
 
+std::string quoteForLog(const std::string& value, size_t limit) {
+    size_t cut = value.size();
+    if (cut > limit) {
+        cut = limit;
+        // Back to the start of the character the limit falls in (continuation bytes are 10xxxxxx).
+        while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+    }
+    std::string out = "\"";
+    for (size_t i = 0; i < cut; ++i) {
+        const unsigned char c = static_cast<unsigned char>(value[i]);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            static const char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (cut == value.size()) return out + "\"";
+    return out + "...\" (" + std::to_string(value.size()) + " bytes)";
+}
+
 void log(LogLevel level, const std::string& message) {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_sink) {

@@ -5,6 +5,7 @@
 // Thread rule: any thread; the sink is called under a lock.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -21,5 +22,12 @@ void log(LogLevel level, const std::string& message);
 inline void logInfo(const std::string& m) { log(LogLevel::Info, m); }
 inline void logWarning(const std::string& m) { log(LogLevel::Warning, m); }
 inline void logError(const std::string& m) { log(LogLevel::Error, m); }
+
+/// `value` in double quotes for a log line, so that one damaged stored value
+/// cannot flood the log or break its lines: control characters are written as
+/// \n, \t or \xNN, and a value longer than `limit` bytes is cut there (never
+/// inside a UTF-8 character) and followed by its length:
+/// "1:3;2:1;3:1..." (102400 bytes).
+std::string quoteForLog(const std::string& value, size_t limit = 80);
 
 }  // namespace sky

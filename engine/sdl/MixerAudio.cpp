@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "base/Log.h"
@@ -13,20 +16,59 @@ namespace sky {
 
 namespace {
 constexpr int kChannels = 16;
-}
 
-std::unique_ptr<MixerAudio> MixerAudio::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        logWarning(std::string("no sound: ") + SDL_GetError());
-        return nullptr;
+// Sound libraries below SDL (ALSA above all) print their own complaints on
+// stderr when there is no sound card, many lines for one missing device. While
+// this lives, the process's stderr goes nowhere; our own line follows after.
+// Anything another thread prints meanwhile is lost too, which is why it only
+// covers opening the device, before the game runs.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
     }
+    ~QuietStderr() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
+// Opens SDL's audio and the mixer; on failure, why (SDL's own words).
+std::string openDevice() {
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     // 1024 frames at 44.1 kHz: 23 ms of latency, short enough for taps and hits.
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        logWarning(std::string("no sound: ") + Mix_GetError());
+        std::string why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return why.empty() ? "the device refused" : why;
+    }
+    return std::string();
+}
+}  // namespace
+
+std::unique_ptr<MixerAudio> MixerAudio::open() {
+    const std::string why = openDevice();
+    if (!why.empty()) {
+        logWarning("no sound device (" + why + "); the game runs silent");
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
+    // SDL_mixer marks a paused channel with SDL's clock in milliseconds, and 0
+    // means "not paused": a pause in the clock's first millisecond after start-up
+    // would be lost. Waiting that millisecond out here costs at most 1 ms, once.
+    while (SDL_GetTicks64() == 0) SDL_Delay(1);
     std::unique_ptr<MixerAudio> audio(new MixerAudio());
     audio->setEffectVolume(1.f);
     return audio;

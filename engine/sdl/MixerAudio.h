@@ -18,8 +18,10 @@ namespace sky {
 
 class MixerAudio final : public Audio {
 public:
-    /// Opens the default audio device; null, after one log line, when there is
-    /// none (the host then keeps the silent back end). One at a time per process.
+    /// Opens the default audio device; null, after one log line saying the game
+    /// runs silent, when there is none (the host then keeps the silent back end).
+    /// What the sound libraries print themselves while opening is kept off stderr.
+    /// One at a time per process.
     static std::unique_ptr<MixerAudio> open();
     /// Stops everything, frees every effect and closes the device.
     ~MixerAudio() override;

@@ -1,152 +1,122 @@
 #include "HostOptions.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include "OutputFile.h"
 
 namespace sky {
 
 namespace {
-constexpr long kMaxFrameSide = 16384;
+constexpr uint64_t kMaxFrameSide = 16384;
 
-bool parseFrame(const std::string& text, Size* frame) {
-    size_t x = text.find('x');
-    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
-    char* end = nullptr;
-    errno = 0;
-    long w = std::strtol(text.c_str(), &end, 10);
-    if (end != text.c_str() + x) return false;
-    long h = std::strtol(text.c_str() + x + 1, &end, 10);
-    if (*end != '\0' || errno != 0 || w <= 0 || h <= 0 || w > kMaxFrameSide || h > kMaxFrameSide)
+bool readFrame(const std::string& text, Size* frame) {
+    const size_t x = text.find('x');
+    uint64_t w = 0, h = 0;
+    if (x == std::string::npos || !readWhole(text.substr(0, x), kMaxFrameSide, &w) ||
+        !readWhole(text.substr(x + 1), kMaxFrameSide, &h) || w == 0 || h == 0)
         return false;
     *frame = Size{static_cast<float>(w), static_cast<float>(h)};
     return true;
 }
 
 // "TOP,BOTTOM": two whole numbers of pixels, each 0 or more.
-bool parseInsets(const std::string& text, float* top, float* bottom) {
-    size_t comma = text.find(',');
-    if (comma == std::string::npos || comma == 0 || comma + 1 >= text.size()) return false;
-    char* end = nullptr;
-    errno = 0;
-    long t = std::strtol(text.c_str(), &end, 10);
-    if (end != text.c_str() + comma) return false;
-    long b = std::strtol(text.c_str() + comma + 1, &end, 10);
-    if (*end != '\0' || errno != 0 || t < 0 || b < 0 || t > kMaxFrameSide || b > kMaxFrameSide) return false;
+bool readInsets(const std::string& text, float* top, float* bottom) {
+    const size_t comma = text.find(',');
+    uint64_t t = 0, b = 0;
+    if (comma == std::string::npos || !readWhole(text.substr(0, comma), kMaxFrameSide, &t) ||
+        !readWhole(text.substr(comma + 1), kMaxFrameSide, &b))
+        return false;
     *top = static_cast<float>(t);
     *bottom = static_cast<float>(b);
     return true;
 }
 
-bool parseSeconds(const std::string& text, double* value) {
-    char* end = nullptr;
-    double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(v) || v < 0.0) return false;
-    *value = v;
-    return true;
-}
-
-bool parseSeed(const std::string& text, uint32_t* seed) {
-    char* end = nullptr;
-    errno = 0;
-    unsigned long long v = std::strtoull(text.c_str(), &end, 10);
-    if (text.empty() || text[0] == '-' || *end != '\0' || errno != 0 || v > 0xFFFFFFFFull) return false;
-    *seed = static_cast<uint32_t>(v);
-    return true;
+CommandLine::Reader seconds(std::optional<double>* value) {
+    return [value](const std::string& text, std::string* why) {
+        double v = 0.0;
+        if (!readDecimal(text, &v)) {
+            *why = "seconds as a plain decimal number, like 90 or 2.5";
+            return false;
+        }
+        *value = v;
+        return true;
+    };
 }
 }  // namespace
 
-bool parseHostOptions(int argc, const char* const* argv, HostKind kind, HostOptions* o, std::string* error) {
+void addHostOptions(CommandLine* line, HostKind kind, HostOptions* o) {
     *o = HostOptions{};
-    for (int i = 1; i < argc; ++i) {
-        std::string name = argv[i];
-        if (name == "--help" || name == "-h" || name == "--demo") {
-            (name == "--demo" ? o->demo : o->help) = true;
-            continue;
-        }
-        if (name == "--no-save") {
-            o->noSave = true;
-            continue;
-        }
-        bool known = name == "--frame" || name == "--insets" || name == "--data-dir" || name == "--assets" ||
-                     name == "--seed" || name == "--seconds" || name == "--screenshot" || name == "--at" ||
-                     (name == "--scale" && kind == HostKind::Desktop);
-        if (!known) {
-            *error = "unknown option " + name;
-            return false;
-        }
-        if (i + 1 >= argc) {
-            *error = name + " needs a value";
-            return false;
-        }
-        std::string value = argv[++i];
-        bool ok = true;
-        double number = 0.0;
-        uint32_t seed = 0;
-        if (name == "--frame") {
-            ok = parseFrame(value, &o->frame);
-        } else if (name == "--insets") {
-            ok = parseInsets(value, &o->insetTop, &o->insetBottom);
-        } else if (name == "--data-dir") {
-            o->dataDir = value;
-        } else if (name == "--assets") {
-            o->assetsDir = value;
-        } else if (name == "--seed") {
-            ok = parseSeed(value, &seed);
-            if (ok) o->seed = seed;
-        } else if (name == "--scale") {
-            ok = parseSeconds(value, &number) && number >= 0.05 && number <= 8.0;
-            o->scale = static_cast<float>(number);
-        } else if (name == "--seconds") {
-            ok = parseSeconds(value, &number);
-            if (ok) o->seconds = number;
-        } else if (name == "--screenshot") {
-            o->screenshot = value;
-        } else {
-            ok = parseSeconds(value, &number);
-            if (ok) o->at = number;
-        }
-        if (!ok || value.empty()) {
-            *error = "bad value for " + name + ": \"" + value + "\"";
-            return false;
-        }
+    const bool desktop = kind == HostKind::Desktop;
+    line->addValue(
+        "--frame", "WxH",
+        "frame size in pixels, picks the layout (1080x2400, 1080x1920, 1080x1436); default 1080x1920",
+        [o](const std::string& text, std::string* why) {
+            *why = "width x height in whole pixels, like 1080x1920";
+            return readFrame(text, &o->frame);
+        });
+    line->addValue("--insets", "TOP,BOTTOM",
+                   "pixels at the top and bottom the system covers (cutout, bars); default 0,0",
+                   [o](const std::string& text, std::string* why) {
+                       *why = "two whole numbers of pixels, like 110,63";
+                       return readInsets(text, &o->insetTop, &o->insetBottom);
+                   });
+    line->addText("--data-dir", "DIR", &o->dataDir,
+                  desktop ? "folder of the save (default: the player's, ~/.local/share/skymerge)"
+                          : "folder of the save to play on (default: a fresh temporary one)");
+    line->addText("--assets", "DIR", &o->assetsDir, "asset folder (default: next to the executable)");
+    line->addValue("--seed", "N", "seed of the shared random engine",
+                   [o](const std::string& text, std::string* why) {
+                       uint64_t v = 0;
+                       *why = "a whole number from 0 to 4294967295";
+                       if (!readWhole(text, UINT32_MAX, &v)) return false;
+                       o->seed = static_cast<uint32_t>(v);
+                       return true;
+                   });
+    if (desktop) {
+        line->addValue("--scale", "S", "window pixels per frame pixel, 0.05 to 8 (default: fit the screen)",
+                       [o](const std::string& text, std::string* why) {
+                           double v = 0.0;
+                           *why = "a plain decimal number from 0.05 to 8";
+                           if (!readDecimal(text, &v) || v < 0.05 || v > 8.0) return false;
+                           o->scale = static_cast<float>(v);
+                           return true;
+                       });
     }
-    if (o->insetTop + o->insetBottom >= o->frame.height) {
+    line->addValue("--seconds", "S",
+                   desktop ? "close the window after S seconds"
+                           : "game seconds to run (default 10), stepped at the frame interval",
+                   seconds(&o->seconds));
+    line->addText("--screenshot", "FILE", &o->screenshot,
+                  desktop ? "save the window's picture as PNG (at --at S, or on closing)"
+                          : "render one frame offscreen to PNG (at --at S, or at the end)");
+    line->addValue("--at", "S", "when to take the screenshot", seconds(&o->at));
+    line->addFlag("--demo", &o->demo, "run the runtime demo instead of the game");
+    line->addFlag("--no-save", &o->noSave, "play a throwaway game: nothing is saved");
+}
+
+bool checkHostOptions(const HostOptions& o, std::string* error) {
+    if (o.insetTop + o.insetBottom >= o.frame.height) {
         *error = "--insets leave nothing of the frame's height";
         return false;
     }
-    if (o->at && o->screenshot.empty()) {
+    if (o.at && o.screenshot.empty()) {
         *error = "--at needs --screenshot FILE";
         return false;
     }
-    if (o->at && o->seconds && *o->at > *o->seconds) {
+    if (o.at && o.seconds && *o.at > *o.seconds) {
         *error = "--at lies after the end of the run (--seconds)";
         return false;
     }
-    return true;
+    return o.screenshot.empty() || checkOutputFile("--screenshot", o.screenshot, error);
 }
 
-std::string hostUsage(HostKind kind) {
-    std::string u =
-        kind == HostKind::Desktop ? "usage: skymerge [options]\n" : "usage: skymerge-headless [options]\n";
-    u += "  --frame WxH         frame size in pixels, picks the layout (1080x2400, 1080x1920, 1080x1436); "
-         "default 1080x1920\n"
-         "  --insets TOP,BOTTOM pixels at the top and bottom the system covers (cutout, bars); default 0,0\n"
-         "  --data-dir DIR      folder of the save\n"
-         "  --assets DIR        asset folder (default: next to the executable)\n"
-         "  --seed N            seed of the shared random engine\n";
-    if (kind == HostKind::Desktop) {
-        u += "  --scale S           window pixels per frame pixel (default: fit the screen)\n"
-             "  --seconds S         close the window after S seconds\n"
-             "  --screenshot FILE   save the window's picture as PNG (at --at S, or on closing)\n";
-    } else {
-        u += "  --seconds S         game seconds to run (default 10), stepped at the frame interval\n"
-             "  --screenshot FILE   render one frame offscreen to PNG (at --at S, or at the end)\n";
-    }
-    u += "  --at S              when to take the screenshot\n"
-         "  --demo              run the runtime demo instead of the game\n"
-         "  --no-save           play a throwaway game: nothing is saved\n";
-    return u;
+bool parseHostOptions(int argc, const char* const* argv, HostKind kind, HostOptions* options,
+                      std::string* error) {
+    CommandLine line;
+    addHostOptions(&line, kind, options);
+    return line.parse(argc, argv, error) && checkHostOptions(*options, error);
+}
+
+std::string usageTitle(HostKind kind) {
+    return kind == HostKind::Desktop ? "usage: skymerge [options]\n" : "usage: skymerge-headless [options]\n";
 }
 
 }  // namespace sky

@@ -1,8 +1,10 @@
-// Command-line options of the desktop and headless hosts.
+// The options both hosts share (HostKind picks the wording and the desktop's
+// own --scale); `skymerge --help` and `skymerge-headless --help` list them.
 //
 //   --frame WxH         frame size in device pixels (picks the layout folder), default 1080x1920
 //   --insets TOP,BOTTOM safe insets in device pixels (a cutout, a status bar, a gesture bar), default 0,0
-//   --data-dir DIR      folder of the save (default: see store/DataDir.h)
+//   --data-dir DIR      folder of the save (desktop default: see store/DataDir.h; headless
+//                       default: a fresh temporary folder, so bots never touch the player's save)
 //   --assets DIR        asset folder (default: the one next to the executable)
 //   --seed N            seeds the shared random engine for a repeatable run
 //   --scale S           desktop: window pixels per frame pixel (default: fit the screen)
@@ -18,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "CommandLine.h"
 #include "base/Geometry.h"
 
 namespace sky {
@@ -37,13 +40,22 @@ struct HostOptions {
     std::optional<double> at;
     bool demo = false;
     bool noSave = false;
-    bool help = false;
 };
 
-/// Parses argv[1..]. On a bad or unknown option returns false and says why in
-/// `error` (one line); the host prints it with usage() and exits.
+/// Resets *options to the defaults and adds the options above to `line`,
+/// which writes into *options while it parses. `options` must outlive `line`.
+void addHostOptions(CommandLine* line, HostKind kind, HostOptions* options);
+/// What one option alone cannot tell (--at needs --screenshot, ...) and
+/// whether the screenshot's file can be written; checked after a parse, before
+/// the run. False with one line in `error`.
+bool checkHostOptions(const HostOptions& options, std::string* error);
+
+/// The options above alone, parsed and checked: for callers without options
+/// of their own.
 bool parseHostOptions(int argc, const char* const* argv, HostKind kind, HostOptions* options,
                       std::string* error);
-std::string hostUsage(HostKind kind);
+
+/// The first line of the usage: "usage: skymerge [options]".
+std::string usageTitle(HostKind kind);
 
 }  // namespace sky

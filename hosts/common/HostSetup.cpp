@@ -36,19 +36,38 @@ std::string findAssetDir(const std::string& executableDir) {
     return std::string();
 }
 
-std::string setUpRuntime(const HostOptions& options) {
+std::string assetDirProblem(const std::string& dir) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return "the asset folder " + dir + " does not exist";
+    // What the build writes (and an install copies): the sources' own assets/
+    // folder lacks the pictures, the sounds and the layout folders.
+    std::string missing;
+    for (const char* part : {"config", "csb", "res", "sound"})
+        if (!fs::is_directory(fs::path(dir) / part, ec))
+            missing += std::string(missing.empty() ? "" : ", ") + part + "/";
+    if (missing.empty()) return std::string();
+    return "no game assets in " + dir + " (it lacks " + missing +
+           "); pass --assets with a built asset folder, such as build/release/assets";
+}
+
+bool setUpRuntime(const HostOptions& options) {
     if (options.seed) seedRandom(*options.seed);
 
     std::string assets = options.assetsDir;
     if (assets.empty()) {
-        std::string exeDir = executableDir();
+        const std::string exeDir = executableDir();
         assets = findAssetDir(exeDir);
-        if (assets.empty()) logError("no asset folder next to " + exeDir + "; pass --assets DIR");
-    } else if (std::error_code ec; !fs::is_directory(assets, ec)) {
-        logError("asset folder " + assets + " does not exist");
+        if (assets.empty()) {
+            logError("no asset folder next to " + exeDir + "; pass --assets DIR");
+            return false;
+        }
+    }
+    if (const std::string problem = assetDirProblem(assets); !problem.empty()) {
+        logError(problem);
+        return false;
     }
     FileReader::shared().clearRoots();
-    if (!assets.empty()) FileReader::shared().addRoot(assets);
+    FileReader::shared().addRoot(assets);
     installPngImageSizes(FileReader::shared());
 
     Director& director = Director::instance();
@@ -57,6 +76,10 @@ std::string setUpRuntime(const HostOptions& options) {
     // aspect at the design width keeps the fixed-width rule exact.
     director.setDesignSize(Size{1080.f, 1080.f * options.frame.height / options.frame.width});
     director.setSafeInsets({options.insetTop, options.insetBottom});
+    return true;
+}
+
+std::string resolveSaveDir(const HostOptions& options) {
     if (options.noSave) return std::string();
     std::string dataDir = resolveDataDir(options.dataDir);
     // The folder that could not be made is still the one the game names to the player.

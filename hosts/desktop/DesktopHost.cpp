@@ -34,7 +34,8 @@ constexpr double kFastestDisplayFrame = 0.003;
 }  // namespace
 
 int DesktopHost::run(const HostOptions& options) {
-    std::string dataDir = setUpRuntime(options);
+    if (!setUpRuntime(options)) return 1;
+    std::string dataDir = resolveSaveDir(options);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "skymerge: no display (%s); try scripts/run --headless\n", SDL_GetError());
         return 1;

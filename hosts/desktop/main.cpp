@@ -2,31 +2,28 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "DesktopHost.h"
+#include "ServiceOptions.h"
 #include "platform/PlatFormBridge.h"
 #include "platform/desktop/DesktopPlatForm.h"
 
 int main(int argc, char** argv) {
-    // The simulated platform's options first; the host parses the rest.
-    std::vector<std::string> args(argv, argv + argc);
+    sky::HostOptions options;
     DesktopServices services;
     services.overlay = true;
+    sky::CommandLine line;
+    sky::addHostOptions(&line, sky::HostKind::Desktop, &options);
+    sky::addServiceOptions(&line, &services);
     std::string error;
-    const bool platformOk = takeDesktopServiceOptions(&args, &services, &error);
-    std::vector<const char*> rest;
-    for (const std::string& a : args) rest.push_back(a.c_str());
-    sky::HostOptions options;
-    if (!platformOk || !sky::parseHostOptions(static_cast<int>(rest.size()), rest.data(),
-                                              sky::HostKind::Desktop, &options, &error)) {
-        std::fprintf(stderr, "skymerge: %s\n%s", error.c_str(),
-                     (sky::hostUsage(sky::HostKind::Desktop) + desktopServiceUsage()).c_str());
-        return 2;
-    }
-    if (options.help) {
-        std::printf("%s", (sky::hostUsage(sky::HostKind::Desktop) + desktopServiceUsage()).c_str());
+    const bool parsed = line.parse(argc, argv, &error);
+    if (parsed && line.helpAsked()) {
+        std::printf("%s%s", sky::usageTitle(sky::HostKind::Desktop).c_str(), line.usage().c_str());
         return 0;
+    }
+    if (!parsed || !sky::checkHostOptions(options, &error)) {
+        std::fprintf(stderr, "skymerge: %s; see skymerge --help\n", error.c_str());
+        return 2;
     }
     PlatFormBridge::getInstance()->setPlatform(std::make_unique<DesktopPlatForm>(services));
     const int status = sky::DesktopHost::run(options);

@@ -1,4 +1,4 @@
-// The headless host's own options, taken off the command line before the
+// The headless host's own options, added to its command line beside the
 // options every host shares (HostOptions.h):
 //
 //   --bot                 a bot plays the game through touches (Bot.h)
@@ -8,7 +8,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "CommandLine.h"
 
 namespace skybot {
 
@@ -18,9 +19,7 @@ struct BotOptions {
     std::string reportPng;  ///< chart path; empty: none
 };
 
-/// Removes the options above from `args` (args[0] is the program and stays).
-/// False, with one line in `error`, when a file option lacks its value.
-bool takeBotOptions(std::vector<std::string>* args, BotOptions* options, std::string* error);
-std::string botUsage();
+/// Adds the options above to `line`, writing into *options, which must outlive `line`.
+void addBotOptions(sky::CommandLine* line, BotOptions* options);
 
 }  // namespace skybot

@@ -3,20 +3,39 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "HostSetup.h"
 #include "audio/NullAudio.h"
+#include "base/Log.h"
 #include "render/NullRenderer.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "sdl/FontCache.h"
 #include "sdl/Offscreen.h"
+#include "store/DataDir.h"
 
 namespace sky {
 
 namespace {
 constexpr double kDefaultSeconds = 10.0;
+
+// A run of its own, so that bots and benchmarks never touch the player's save.
+// The folder is kept for a look afterwards; the system empties its temp folder.
+std::string freshDataDir() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "skymerge-save-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) {
+        logError("cannot make a fresh save folder under the temp folder; pass --data-dir DIR");
+        return std::string();
+    }
+    std::printf("skymerge-headless: playing on a fresh save in %s (--data-dir DIR plays on another)\n",
+                pattern.c_str());
+    return pattern;
+}
 
 bool saveScreenshot(Offscreen& target, const std::string& file) {
     target.render([](Renderer& renderer) { Director::instance().drawScene(renderer); });
@@ -25,7 +44,9 @@ bool saveScreenshot(Offscreen& target, const std::string& file) {
 }  // namespace
 
 int HeadlessHost::run(const HostOptions& options, RunCompanion* companion) {
-    HeadlessHost host(setUpRuntime(options));
+    if (!setUpRuntime(options)) return 1;
+    // Only a save asked for by name is played on; otherwise a fresh one of this run's own.
+    HeadlessHost host(options.noSave || !options.dataDir.empty() ? resolveSaveDir(options) : freshDataDir());
     host.m_noSave = options.noSave;
     Director& director = Director::instance();
 

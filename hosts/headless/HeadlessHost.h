@@ -1,7 +1,9 @@
 // The reference host: the application stepped at a fixed dt (the Director's
 // frame interval) as fast as the machine goes, with the null renderer, the
 // silent audio back end and no sleeping. One frame may be rendered offscreen
-// to PNG (--screenshot FILE --at SECONDS).
+// to PNG (--screenshot FILE --at SECONDS). Without --data-dir it plays on a
+// fresh save in the temp folder and says where, so that a bot run never
+// touches the player's save.
 //
 // Thread rule: main thread.
 #pragma once

@@ -2,47 +2,51 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "BotOptions.h"
 #include "BotSession.h"
 #include "HeadlessHost.h"
+#include "OutputFile.h"
+#include "ServiceOptions.h"
 #include "platform/PlatFormBridge.h"
 #include "platform/desktop/DesktopPlatForm.h"
 
 namespace {
-std::string usage() {
-    return sky::hostUsage(sky::HostKind::Headless) + skybot::botUsage() + desktopServiceUsage();
-}
-
 std::string chartTitle(const sky::HostOptions& options) {
     std::string title = "Skymerge headless run";
     if (options.seed) title += ", seed " + std::to_string(*options.seed);
     return title + ", frame " + std::to_string(static_cast<int>(options.frame.width)) + "x" +
            std::to_string(static_cast<int>(options.frame.height));
 }
+
+bool checkOptions(const sky::HostOptions& options, const skybot::BotOptions& bot, std::string* error) {
+    const std::pair<const char*, const std::string*> outputs[] = {{"--report", &bot.report},
+                                                                  {"--report-png", &bot.reportPng}};
+    for (const auto& [option, path] : outputs)
+        if (!path->empty() && !sky::checkOutputFile(option, *path, error)) return false;
+    return sky::checkHostOptions(options, error);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The simulated platform's and the bot's options first; the host parses the rest.
-    std::vector<std::string> args(argv, argv + argc);
+    sky::HostOptions options;
+    skybot::BotOptions botOptions;
     DesktopServices services;
     services.overlay = false;
-    skybot::BotOptions botOptions;
+    sky::CommandLine line;
+    sky::addHostOptions(&line, sky::HostKind::Headless, &options);
+    skybot::addBotOptions(&line, &botOptions);
+    sky::addServiceOptions(&line, &services);
     std::string error;
-    const bool ownOk = takeDesktopServiceOptions(&args, &services, &error) &&
-                       skybot::takeBotOptions(&args, &botOptions, &error);
-    std::vector<const char*> rest;
-    for (const std::string& a : args) rest.push_back(a.c_str());
-    sky::HostOptions options;
-    if (!ownOk || !sky::parseHostOptions(static_cast<int>(rest.size()), rest.data(), sky::HostKind::Headless,
-                                         &options, &error)) {
-        std::fprintf(stderr, "skymerge-headless: %s\n%s", error.c_str(), usage().c_str());
-        return 2;
-    }
-    if (options.help) {
-        std::printf("%s", usage().c_str());
+    const bool parsed = line.parse(argc, argv, &error);
+    if (parsed && line.helpAsked()) {
+        std::printf("%s%s", sky::usageTitle(sky::HostKind::Headless).c_str(), line.usage().c_str());
         return 0;
+    }
+    if (!parsed || !checkOptions(options, botOptions, &error)) {
+        std::fprintf(stderr, "skymerge-headless: %s; see skymerge-headless --help\n", error.c_str());
+        return 2;
     }
     std::unique_ptr<skybot::BotSession> session;
     if (botOptions.bot || !botOptions.report.empty() || !botOptions.reportPng.empty())

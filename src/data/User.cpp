@@ -33,7 +33,7 @@ bool allDigits(const std::string& t) {
 // Empty texts are left alone: they come from a missing default, already reported.
 std::string checkedNumber(const std::string& key, const std::string& text) {
     if (text.empty() || allDigits(text)) return text;
-    sky::logError("saved " + key + " \"" + text + "\" is not a whole number; it reads as 0");
+    sky::logError("saved " + key + " " + sky::quoteForLog(text) + " is not a whole number; it reads as 0");
     return "0";
 }
 
@@ -80,8 +80,8 @@ int checkedRange(const char* key, int value, int low, int high, const std::strin
 int64_t checkedStars(const std::string& text) {
     const long long stars = Ko::StringUtils::string2long(text);
     if (stars == LLONG_MAX && text.substr(std::min(text.find_first_not_of('0'), text.size())) != "9223372036854775807")
-        sky::logError(std::string("saved ") + kStar + " \"" + text.substr(0, 30) +
-                      "\" is more than a count can hold; it reads as the largest count");
+        sky::logError(std::string("saved ") + kStar + " " + sky::quoteForLog(text, 30) +
+                      " is more than a count can hold; it reads as the largest count");
     return stars;
 }
 

@@ -88,8 +88,8 @@ void ShopMgr::readTurretBuyCount() {
     }
     for (int level = 1; level <= kLastCountedLevel; ++level) m_buyCount.emplace(level, 1);
     if (damaged)
-        sky::logError(std::string("saved \"") + TURRETPRICESKEY + "\" is damaged: \"" + text +
-                      "\"; the unreadable levels start again at their base price");
+        sky::logError(std::string("saved \"") + TURRETPRICESKEY + "\" is damaged: " + sky::quoteForLog(text) +
+                      "; the unreadable levels start again at their base price");
 }
 
 void ShopMgr::saveTurretBuyCount() const {
@@ -377,8 +377,8 @@ void ShopMgr::initUserOwnedPrivilege() {
         m_privileges[type].owned = pair.value;
     }
     if (damaged)
-        sky::logError(std::string("saved \"") + PRIVILEGEKEY + "\" is damaged: \"" + text +
-                      "\"; the unreadable privileges count as not owned");
+        sky::logError(std::string("saved \"") + PRIVILEGEKEY + "\" is damaged: " + sky::quoteForLog(text) +
+                      "; the unreadable privileges count as not owned");
 }
 
 void ShopMgr::savePrivilege() const {

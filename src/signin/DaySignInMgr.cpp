@@ -38,8 +38,9 @@ Ko::DATE DaySignInMgr::readLastDate() const {
     const std::string text = sky::KeyValueStore::shared().getString(DATEKEY);
     bool damaged = false;
     const Ko::DATE date = SignInRecord::readClaimDate(text, &damaged);
-    if (damaged) sky::logError(std::string("stored \"") + DATEKEY + "\" \"" + text +
-                               "\" is not a date; the sign-in starts as never claimed");
+    if (damaged)
+        sky::logError(std::string("stored \"") + DATEKEY + "\" " + sky::quoteForLog(text) +
+                      " is not a date; the sign-in starts as never claimed");
     return date;
 }
 

@@ -4,10 +4,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -128,22 +130,106 @@ std::unique_ptr<MixerAudio> openMixer() {
     return MixerAudio::open();
 }
 
+// Keeps SDL_mixer's audio thread out of its mixing while alive, so that no
+// effect can end (and leave its channel) while a test counts channels. SDL_mixer
+// does not say which device it opened; it is the one playing, the only device
+// this process opens. SDL's device lock is recursive, so the mixer's own calls
+// from this thread still go through.
+class MixingHold {
+public:
+    MixingHold() {
+        for (SDL_AudioDeviceID id = 1; id < 64 && !m_device; ++id)
+            if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) m_device = id;
+        if (m_device) SDL_LockAudioDevice(m_device);
+    }
+    ~MixingHold() {
+        if (m_device) SDL_UnlockAudioDevice(m_device);
+    }
+    MixingHold(const MixingHold&) = delete;
+    MixingHold& operator=(const MixingHold&) = delete;
+    bool holds() const { return m_device != 0; }
+
+private:
+    SDL_AudioDeviceID m_device = 0;
+};
+
 TEST_F(AudioTest, MixerPlaysPausesAndResumesEffects) {
     std::unique_ptr<MixerAudio> audio = openMixer();
     if (!audio) GTEST_SKIP() << "no audio device, not even SDL's dummy driver";
-    EXPECT_TRUE(audio->preloadEffect("sound/MaxFort.mp3"));
-    EXPECT_TRUE(audio->playEffect("sound/MaxFort.mp3"));
-    EXPECT_TRUE(audio->playEffect("sound/MaxFort.mp3"));
-    EXPECT_EQ(audio->playingChannels(), 2);
-    audio->pauseAll();
-    EXPECT_EQ(audio->pausedChannels(), 2);
-    audio->resumeAll();
-    EXPECT_EQ(audio->pausedChannels(), 0);
-    audio->setEffectVolume(0.5f);
-    EXPECT_EQ(audio->effectVolume(), 0.5f);
-    audio->shutdown();
-    EXPECT_EQ(audio->playingChannels(), 0);
-    EXPECT_FALSE(audio->playEffect("sound/MaxFort.mp3"));
+    {
+        MixingHold hold;
+        ASSERT_TRUE(hold.holds()) << "the mixer's device is not playing";
+        EXPECT_TRUE(audio->preloadEffect("sound/MaxFort.mp3"));
+        EXPECT_TRUE(audio->playEffect("sound/MaxFort.mp3"));
+        EXPECT_TRUE(audio->playEffect("sound/MaxFort.mp3"));
+        EXPECT_EQ(audio->playingChannels(), 2);
+        audio->pauseAll();
+        EXPECT_EQ(audio->pausedChannels(), 2);
+        audio->resumeAll();
+        EXPECT_EQ(audio->pausedChannels(), 0);
+        EXPECT_EQ(audio->playingChannels(), 2);
+        audio->setEffectVolume(0.5f);
+        EXPECT_EQ(audio->effectVolume(), 0.5f);
+        audio->shutdown();
+        EXPECT_EQ(audio->playingChannels(), 0);
+        EXPECT_FALSE(audio->playEffect("sound/MaxFort.mp3"));
+    }
+}
+
+// SDL_mixer marks a paused channel with the time of the pause in milliseconds
+// of SDL's clock, so a pause in the clock's first millisecond would read as no
+// pause at all; the mixer is handed over only once that clock has moved on.
+TEST_F(AudioTest, MixerOpensOnlyOnceAPauseCanBeTold) {
+    std::unique_ptr<MixerAudio> audio = openMixer();
+    if (!audio) GTEST_SKIP() << "no audio device, not even SDL's dummy driver";
+    EXPECT_GT(SDL_GetTicks(), 0u);
+}
+
+// Everything written to the process's stderr while it lives.
+class StderrCapture {
+public:
+    StderrCapture() {
+        std::fflush(stderr);
+        m_file = std::tmpfile();
+        m_saved = dup(STDERR_FILENO);
+        dup2(fileno(m_file), STDERR_FILENO);
+    }
+    ~StderrCapture() {
+        restore();
+        std::fclose(m_file);
+    }
+    std::string text() {
+        restore();
+        std::string out;
+        std::rewind(m_file);
+        for (int c; (c = std::fgetc(m_file)) != EOF;) out += static_cast<char>(c);
+        return out;
+    }
+
+private:
+    void restore() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+    FILE* m_file = nullptr;
+    int m_saved = -1;
+};
+
+TEST_F(AudioTest, MissingSoundCardGivesOneLineAndNoLibraryNoise) {
+    const char* chosen = std::getenv("SDL_AUDIODRIVER");
+    const std::string before = chosen ? chosen : "";
+    setenv("SDL_AUDIODRIVER", "alsa", 1);  // the driver that complains most when there is no card
+    StderrCapture err;
+    std::unique_ptr<MixerAudio> audio = MixerAudio::open();
+    const std::string noise = err.text();
+    chosen ? setenv("SDL_AUDIODRIVER", before.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+    if (audio) GTEST_SKIP() << "this machine has a sound card";
+    EXPECT_EQ(noise, "");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("the game runs silent"), std::string::npos) << log[0];
 }
 
 TEST_F(AudioTest, MixerReportsBadSoundsOnceAndStaysSilent) {

@@ -81,8 +81,9 @@ TEST(HeadlessBot, PrintsTheSummaryAndWritesARowPerGameMinuteAndTheChart) {
 TEST(HeadlessBot, AReportNeedsAFileName) {
     const Outcome r = runHeadless("--bot --report");
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.output.find("--report needs a file name"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("--report-png FILE"), std::string::npos) << "the usage lists the bot's options";
+    EXPECT_NE(r.output.find("--report needs a value (FILE); see skymerge-headless --help"), std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("--report-png FILE"), std::string::npos) << "the usage is for --help only";
 }
 
 TEST(RunReport, DecimalLogarithmsOfLongNumbers) {

@@ -96,9 +96,7 @@ TEST_F(VexObservableTest, RemovalKeepsTheOrderAndIgnoresStrangers) {
 int g_asserts = 0;
 
 TEST_F(VexObservableTest, AddingNullIsAProgrammingError) {
-#ifdef NDEBUG
-    GTEST_SKIP() << "asserts are compiled out";
-#endif
+    if (!sky::kSkyAssertsOn) GTEST_SKIP() << "asserts are compiled out (NDEBUG)";
     sky::AssertHandler previous =
         sky::setAssertHandler([](const char*, const char*, const char*, int) { ++g_asserts; });
     bus.addObserver(7, nullptr);

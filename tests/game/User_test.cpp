@@ -211,6 +211,18 @@ TEST_F(UserTest, StarsBeyondSixtyFourBitsReadAsTheLargestCount) {
     EXPECT_EQ(log.count(LogLevel::Error), 1u);
 }
 
+TEST_F(UserTest, AHugeDamagedValueIsToldInAShortLine) {
+    store->setString("coin", std::string(100 * 1024, '9') + "x");
+    LogCapture log;
+    reopen();
+    EXPECT_EQ(user->getCoin().getValueStr(), "0");
+    ASSERT_EQ(log.lines().size(), 1u);
+    const std::string& line = log.lines()[0].text;
+    EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+    EXPECT_NE(line.find("\"999999"), std::string::npos) << line;
+    EXPECT_NE(line.find("...\" (102401 bytes)"), std::string::npos) << line;
+}
+
 TEST(User, WithoutDefaultsEverythingIsZero) {
     skytest::TempDir dir;
     sky::KeyValueStore store;

@@ -1,5 +1,6 @@
-// The desktop window, run as a program. It needs a display: without DISPLAY or
-// WAYLAND_DISPLAY the test is skipped (CI has none; under Xvfb it runs).
+// The desktop window, run as a program. The window needs a display: without
+// DISPLAY or WAYLAND_DISPLAY that test is skipped (CI has none; under Xvfb it
+// runs). What is refused before a window opens is checked everywhere.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -55,6 +56,49 @@ TEST(DesktopWindowTest, ShowsTheDemoAndClosesCleanly) {
     EXPECT_EQ(corner[2], 56);  // the demo's backdrop (22, 32, 56)
     SDL_FreeSurface(rgba);
     fs::remove_all(dir);
+}
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+Outcome runDesktop(const std::string& args) {
+    Outcome r;
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 " + std::string(SKY_DESKTOP_EXE) + " " + args + " 2>&1";
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
+        const int status = pclose(pipe);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return r;
+}
+
+TEST(DesktopWindowTest, RefusesBadCommandLinesAndMissingAssetsBeforeOpeningAWindow) {
+    const struct {
+        std::string args;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"--seconds 0x10", 2, "skymerge: bad value for --seconds: \"0x10\""},
+        {"--scale 9", 2, "skymerge: bad value for --scale: \"9\""},
+        {"--bot", 2, "skymerge: unknown option --bot; see skymerge --help"},
+        {"--screenshot /proc/nowhere/shot.png", 2, "the folder /proc/nowhere does not exist"},
+        {"--assets /proc/nowhere", 1, "the asset folder /proc/nowhere does not exist"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = runDesktop(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << ": " << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "one line only: " << r.output;
+    }
+    const Outcome help = runDesktop("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.output.rfind("usage: skymerge [options]\n", 0), 0u) << help.output;
+    EXPECT_NE(help.output.find("--scale S"), std::string::npos) << help.output;
+    EXPECT_EQ(help.output.find("--bot"), std::string::npos) << help.output;
 }
 
 }  // namespace

@@ -20,8 +20,9 @@ struct Outcome {
     std::string output;
 };
 
-Outcome run(const std::string& args) {
-    std::string command = std::string(SKY_HEADLESS_EXE) + " " + args + " 2>&1";
+// `environment`: "NAME=value ..." set for the run alone.
+Outcome run(const std::string& args, const std::string& environment = "") {
+    std::string command = environment + " " + std::string(SKY_HEADLESS_EXE) + " " + args + " 2>&1";
     Outcome r{-1, ""};
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[512];
@@ -69,11 +70,63 @@ TEST_F(HeadlessTest, RunsFixedStepsAndWritesTheScreenshot) {
     SDL_FreeSurface(rgba);
 }
 
-TEST_F(HeadlessTest, BadOptionsExitWithUsage) {
-    Outcome r = run("--frame wide");
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.output.find("bad value for --frame"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("usage: skymerge-headless"), std::string::npos) << r.output;
+TEST_F(HeadlessTest, BadCommandLinesSayWhatIsWrongInOneLineBeforeTheRun) {
+    const struct {
+        std::string args;
+        std::string says;
+    } cases[] = {
+        {"--frame wide", "skymerge-headless: bad value for --frame: \"wide\""},
+        {"--seconds 0x10", "skymerge-headless: bad value for --seconds: \"0x10\""},
+        {"--fps 60", "skymerge-headless: unknown option --fps"},
+        {"--ads sometimes",
+         "skymerge-headless: bad value for --ads: \"sometimes\" (one of ready, slow, none, fail)"},
+        {"--report --bot", "skymerge-headless: --report needs a value (FILE)"},
+        {"--screenshot " + dir + "/missing/shot.png", "the folder " + dir + "/missing does not exist"},
+        {"--bot --report " + dir + "/missing/run.csv", "cannot write --report " + dir + "/missing/run.csv"},
+        {"--bot --report-png " + dir, "cannot write --report-png " + dir + ": it is a folder"},
+    };
+    for (const auto& c : cases) {
+        Outcome r = run(c.args + " --data-dir " + dir + "/data");
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("; see skymerge-headless --help\n"), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "one line only: " << r.output;
+        EXPECT_FALSE(fs::exists(dir + "/data")) << "refused before the run: " << c.args;
+    }
+    Outcome help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.output.rfind("usage: skymerge-headless [options]\n", 0), 0u) << help.output;
+    EXPECT_NE(help.output.find("--report-png FILE"), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("--store ok|fail"), std::string::npos) << help.output;
+}
+
+TEST_F(HeadlessTest, AnAssetFolderWithoutAssetsStopsTheRunWithOneLine) {
+    fs::create_directories(dir + "/config");
+    for (const std::string& assets : {dir, dir + "/nowhere"}) {
+        Outcome r = run("--seconds 1 --data-dir " + dir + "/data --assets " + assets);
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find(assets), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "one line only: " << r.output;
+    }
+    EXPECT_NE(run("--seconds 1 --assets " + dir).output.find("(it lacks csb/, res/, sound/)"),
+              std::string::npos);
+}
+
+TEST_F(HeadlessTest, WithoutDataDirTheRunPlaysOnAFreshSaveAndSaysWhere) {
+    // Where the player's save would be, by every rule the desktop follows.
+    const std::string home = dir + "/home";
+    Outcome r = run("--seconds 0.5",
+                    "HOME=" + home + " XDG_DATA_HOME=" + home + "/xdg SKYMERGE_DATA_DIR=" + home + "/chosen");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string says = "skymerge-headless: playing on a fresh save in ";
+    const size_t at = r.output.find(says);
+    ASSERT_NE(at, std::string::npos) << r.output;
+    const size_t from = at + says.size();
+    const std::string save = r.output.substr(from, r.output.find(' ', from) - from);
+    EXPECT_EQ(fs::path(save).parent_path(), fs::temp_directory_path()) << save;
+    EXPECT_TRUE(fs::is_regular_file(save + "/save.db")) << save;
+    fs::remove_all(save);
+    EXPECT_FALSE(fs::exists(home)) << "the player's folder was touched";
 }
 
 TEST(HostSetupTest, FindsTheAssetFolderOfABuildOrAnInstall) {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,11 +27,11 @@ protected:
         std::string name = std::string(info->test_suite_name()) + "." + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        // The process id too: builds for other targets (and other checkouts) run the same tests at once.
-        root = std::filesystem::path(::testing::TempDir()) /
-               ("sky_layout_" + name + "_" + std::to_string(getpid()));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
+        // A folder of this run's own: other builds may run the same test at the same time.
+        std::string pattern =
+            (std::filesystem::path(::testing::TempDir()) / ("sky_layout_" + name + "-XXXXXX")).string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "no temporary folder for " << name;
+        root = pattern;
         FileReader::shared().clearRoots();
         FileReader::shared().addRoot(root.string());
         installPngImageSizes(FileReader::shared());

@@ -20,50 +20,27 @@ using skytest::EventRecorder;
 
 // --- Options
 
-struct OptionCase {
-    std::vector<std::string> args;
-    bool ok;
-    AdsBehaviour ads;
-    StoreBehaviour store;
-    std::vector<std::string> rest;
-};
-
-TEST(DesktopServices, OptionsAreTakenOutOfTheCommandLine) {
-    const OptionCase cases[] = {
-        {{"skymerge"}, true, AdsBehaviour::Ready, StoreBehaviour::Ok, {"skymerge"}},
-        {{"skymerge", "--ads", "slow", "--seed", "3"},
-         true,
-         AdsBehaviour::Slow,
-         StoreBehaviour::Ok,
-         {"skymerge", "--seed", "3"}},
-        {{"skymerge", "--store", "fail", "--ads", "none"},
-         true,
-         AdsBehaviour::None,
-         StoreBehaviour::Fail,
-         {"skymerge"}},
-        {{"skymerge", "--frame", "1080x1920", "--ads", "fail"},
-         true,
-         AdsBehaviour::Fail,
-         StoreBehaviour::Ok,
-         {"skymerge", "--frame", "1080x1920"}},
-        {{"skymerge", "--ads", "sometimes"}, false, AdsBehaviour::Ready, StoreBehaviour::Ok, {}},
-        {{"skymerge", "--store"}, false, AdsBehaviour::Ready, StoreBehaviour::Ok, {}},
-        {{"skymerge", "--ads", "READY"}, false, AdsBehaviour::Ready, StoreBehaviour::Ok, {}},
-    };
-    for (const OptionCase& c : cases) {
-        std::vector<std::string> args = c.args;
-        SCOPED_TRACE(args.size() > 1 ? args[1] + " " + (args.size() > 2 ? args[2] : "") : "no options");
-        DesktopServices services;
-        std::string error;
-        ASSERT_EQ(takeDesktopServiceOptions(&args, &services, &error), c.ok) << error;
-        if (!c.ok) {
-            EXPECT_FALSE(error.empty());
-            continue;
-        }
-        EXPECT_EQ(services.ads, c.ads);
-        EXPECT_EQ(services.store, c.store);
-        EXPECT_EQ(args, c.rest);
+TEST(DesktopServices, OptionValuesAreReadExactly) {
+    const struct {
+        const char* text;
+        bool ok;
+        AdsBehaviour ads;
+    } adsCases[] = {{"ready", true, AdsBehaviour::Ready},  {"slow", true, AdsBehaviour::Slow},
+                    {"none", true, AdsBehaviour::None},    {"fail", true, AdsBehaviour::Fail},
+                    {"READY", false, AdsBehaviour::Ready}, {"sometimes", false, AdsBehaviour::Ready},
+                    {"", false, AdsBehaviour::Ready}};
+    for (const auto& c : adsCases) {
+        AdsBehaviour ads = AdsBehaviour::Ready;
+        EXPECT_EQ(readAdsBehaviour(c.text, &ads), c.ok) << c.text;
+        EXPECT_EQ(ads, c.ads) << c.text;
     }
+    StoreBehaviour store = StoreBehaviour::Ok;
+    EXPECT_TRUE(readStoreBehaviour("fail", &store));
+    EXPECT_EQ(store, StoreBehaviour::Fail);
+    EXPECT_TRUE(readStoreBehaviour("ok", &store));
+    EXPECT_EQ(store, StoreBehaviour::Ok);
+    EXPECT_FALSE(readStoreBehaviour("declined", &store));
+    EXPECT_EQ(store, StoreBehaviour::Ok);
 }
 
 // --- Videos

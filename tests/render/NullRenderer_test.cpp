@@ -73,6 +73,7 @@ TEST_F(NullRendererTest, DirectorDrawsWhatIsVisibleOncePerFrame) {
 }
 
 TEST_F(NullRendererTest, FrameRulesAreEnforced) {
+    if (!kSkyAssertsOn) GTEST_SKIP() << "asserts are compiled out (NDEBUG)";
     NullRenderer renderer;
     renderer.popClip();  // nothing pushed
     EXPECT_EQ(g_asserts, 1);

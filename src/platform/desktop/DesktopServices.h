@@ -1,5 +1,5 @@
 // How the desktop's simulated platform behaves, chosen on the command line of
-// the desktop and headless hosts:
+// the desktop and headless hosts (hosts/common/ServiceOptions.h):
 //
 //   --ads ready|slow|none|fail   a video is ready 1 s after each load (ready,
 //                                the default), 8 s after (slow), never (none),
@@ -9,7 +9,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 enum class AdsBehaviour { Ready, Slow, None, Fail };
 enum class StoreBehaviour { Ok, Fail };
@@ -23,9 +22,7 @@ struct DesktopServices {
     std::string dataDir;
 };
 
-/// Takes the options above out of `args` (program name first, left in place)
-/// and leaves the rest for the host's own parser. On a bad value returns false
-/// and says why in `error` (one line).
-bool takeDesktopServiceOptions(std::vector<std::string>* args, DesktopServices* services, std::string* error);
-/// The usage lines of the options above.
-std::string desktopServiceUsage();
+/// The value of --ads: ready, slow, none or fail (lower case); false for any other text.
+bool readAdsBehaviour(const std::string& text, AdsBehaviour* ads);
+/// The value of --store: ok or fail; false for any other text.
+bool readStoreBehaviour(const std::string& text, StoreBehaviour* store);
