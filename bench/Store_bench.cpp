@@ -13,6 +13,9 @@
 // - burst:0 writes without a break, a stream the game never makes. Our log
 //   cannot start over during it and keeps growing (wal_MiB: its size at the end).
 //
+// BM_CompactLog: what going to the background pays to cut a grown log back
+// (about 12 MiB, the size a long session leaves) to nothing; wall time per cut.
+//
 // Counters: p50, p99, p99.9 and max of one write in microseconds; how many
 // writes took over 1 ms and over 10 ms; for ours, the background checkpoints,
 // the times the background thread started the log over and its syncs of the
@@ -200,6 +203,29 @@ void BM_RawSqliteWrite(benchmark::State& state, bool autoCheckpoint) {
     sqlite3_close(db);
 }
 
+void BM_CompactLog(benchmark::State& state) {
+    ScratchDir dir;
+    sky::KeyValueStore store;
+    if (!store.open(dir.path()).ok()) {
+        state.SkipWithError("cannot open the store");
+        return;
+    }
+    const std::string wal = dir.path() + "/save.db-wal";
+    const std::string value(4000, '7');
+    double grownMiB = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A stream of writes gives the checkpointer no quiet moment, so the log grows.
+        for (int i = 0; std::filesystem::file_size(wal) < (12u << 20); ++i)
+            store.setString(kKeys[i % kKeyCount], value + std::to_string(i));
+        grownMiB = static_cast<double>(std::filesystem::file_size(wal)) / (1 << 20);
+        state.ResumeTiming();
+        if (!store.compactLog()) state.SkipWithError("the log was not cut back");
+    }
+    state.counters["log_before_MiB"] = grownMiB;
+    state.counters["log_after_MiB"] = static_cast<double>(std::filesystem::file_size(wal)) / (1 << 20);
+}
+
 void paces(benchmark::internal::Benchmark* b) {
     b->ArgNames({"burst", "gap_ms"});
     b->Iterations(kWrites)->Unit(benchmark::kMicrosecond);
@@ -212,5 +238,6 @@ BENCHMARK(BM_StoreWrite)->Apply(paces)->Args({100, 10});
 BENCHMARK_CAPTURE(BM_RawSqliteWrite, no_checkpoint, false)->Apply(paces)->Args({100, 10});
 BENCHMARK_CAPTURE(BM_RawSqliteWrite, auto_checkpoint, true)->Apply(paces)->Args({0, 0});
 BENCHMARK(BM_StoreWrite)->Apply(paces)->Args({0, 0});
+BENCHMARK(BM_CompactLog)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

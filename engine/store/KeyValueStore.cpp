@@ -293,9 +293,16 @@ void KeyValueStore::close() {
 bool KeyValueStore::compactLog() {
     assertGameThread();
     if (!db_) return true;
-    // On the game's own connection: no game write can land while it runs, and
-    // the busy handler waits out a checkpoint the background thread is making.
-    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // On the game's own connection: no game write can land while it runs. Only
+    // one checkpoint runs at a time and SQLite does not wait for the other one
+    // (the background thread's), so a busy answer is tried again for a while.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    int rc = SQLITE_BUSY;
+    for (;;) {
+        rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (rc != SQLITE_OK) {
         logWarning(std::string("could not cut the save's log back: ") + sqlite3_errmsg(db_));
         return false;

@@ -24,7 +24,9 @@ struct FrameClass {
     const char* folder;
 };
 
-void PrintTo(const FrameClass& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FrameClass& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LaunchTest : public ::testing::TestWithParam<FrameClass> {};
 
@@ -48,15 +50,16 @@ TEST_P(LaunchTest, LaunchesIntoTheGameScene) {
     EXPECT_GT(game.renderer().counts().frames, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameClasses, LaunchTest,
-                         ::testing::Values(FrameClass{"Tall1080x2400", {1080.f, 2400.f}, 2344.f, 0, "csb/2_16/"},
-                                           FrameClass{"Normal1080x1920", {1080.f, 1920.f}, 1920.f, 1, "csb/1_77/"},
-                                           FrameClass{"Wide1080x1436", {1080.f, 1436.f}, 1436.f, 2, "csb/1_33/"},
-                                           FrameClass{"Normal720x1280", {720.f, 1280.f}, 1920.f, 1, "csb/1_77/"}),
-                         [](const ::testing::TestParamInfo<FrameClass>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    FrameClasses, LaunchTest,
+    ::testing::Values(FrameClass{"Tall1080x2400", {1080.f, 2400.f}, 2344.f, 0, "csb/2_16/"},
+                      FrameClass{"Normal1080x1920", {1080.f, 1920.f}, 1920.f, 1, "csb/1_77/"},
+                      FrameClass{"Wide1080x1436", {1080.f, 1436.f}, 1436.f, 2, "csb/1_33/"},
+                      FrameClass{"Normal720x1280", {720.f, 1280.f}, 1920.f, 1, "csb/1_77/"}),
+    [](const ::testing::TestParamInfo<FrameClass>& info) { return info.param.name; });
 
-const char* const kKeys[] = {"level", "curExepressValue", "unLockTowerTopLevel", "turrets",
-                             "coin",  "saveMoney",        "star"};
+const char* const kKeys[] = {
+    "level", "curExepressValue", "unLockTowerTopLevel", "turrets", "coin", "saveMoney", "star"};
 
 TEST(Launch, AFirstStartPlaysFromTheDefaultsAndWritesNothing) {
     GameHarness game;
@@ -111,6 +114,21 @@ TEST(Launch, TheBackgroundStopsTheEngineUntilTheGameComesBack) {
     EXPECT_FALSE(sky::Director::instance().isPaused());
     game.step(3);
     EXPECT_EQ(sky::Director::instance().getFrameCount(), frames + 3);
+}
+
+// The log a long session grew is cut back when the game goes to the
+// background, after its last saves, and the values stay.
+TEST(Launch, TheBackgroundCutsTheSavesLogBack) {
+    GameHarness game;
+    ASSERT_TRUE(game.launch());
+    const std::string wal = game.dataDir() + "/save.db-wal";
+    for (int i = 0; i < 300; ++i) game.store().setString("note" + std::to_string(i), std::string(4000, 'n'));
+    ASSERT_GT(std::filesystem::file_size(wal), 1u << 20);
+    game.enterBackground();
+    EXPECT_EQ(std::filesystem::file_size(wal), 0u);
+    EXPECT_TRUE(game.store().has("lastOffLine")) << "the background's own save comes first";
+    EXPECT_EQ(game.store().getString("note299"), std::string(4000, 'n'));
+    EXPECT_TRUE(game.store().checkIntegrity());
 }
 
 }  // namespace

@@ -348,6 +348,18 @@ TEST(KeyValueStore, CompactingCutsTheLogBackAndLosesNothing) {
         KeyValueStore notOpen;
         EXPECT_TRUE(notOpen.compactLog());
     }
+    {
+        // Right after a stream of writes the background thread is often still
+        // checkpointing; the cut waits for it instead of giving up.
+        KeyValueStore store;
+        ASSERT_TRUE(store.open(dir.path()).ok());
+        const std::string bigger(4000, 'y');
+        for (int round = 0; round < 5; ++round) {
+            for (int i = 0; i < 1100; ++i) store.setString("stream" + std::to_string(i % 50), bigger);
+            ASSERT_TRUE(store.compactLog()) << "round " << round;
+            EXPECT_EQ(std::filesystem::file_size(wal), 0u);
+        }
+    }
     KeyValueStore reopened;
     ASSERT_TRUE(reopened.open(dir.path()).ok());
     for (int i = 0; i < kWrites; ++i)
