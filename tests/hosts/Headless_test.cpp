@@ -10,43 +10,21 @@
 
 #include "HostSetup.h"
 
+#include "HeadlessRun.h"
+
 namespace sky {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status;
-    std::string output;
-};
+using skytest::Outcome;
+using skytest::runHeadless;
 
-// `environment`: "NAME=value ..." set for the run alone.
-Outcome run(const std::string& args, const std::string& environment = "") {
-    std::string command = environment + " " + std::string(SKY_HEADLESS_EXE) + " " + args + " 2>&1";
-    Outcome r{-1, ""};
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
-        int status = pclose(pipe);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return r;
-}
-
-class HeadlessTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "skyheadless-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string dir;
-};
+class HeadlessTest : public skytest::ScratchFolderTest {};
 
 TEST_F(HeadlessTest, RunsFixedStepsAndWritesTheScreenshot) {
     std::string shot = dir + "/shot.png";
-    Outcome r = run("--demo --seconds 2 --seed 7 --frame 1080x2400 --data-dir " + dir +
+    Outcome r = runHeadless("--demo --seconds 2 --seed 7 --frame 1080x2400 --data-dir " + dir +
                     "/data --screenshot " + shot + " --at 1");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("120 frames, 2.00 s of game time"), std::string::npos) << r.output;
@@ -86,14 +64,14 @@ TEST_F(HeadlessTest, BadCommandLinesSayWhatIsWrongInOneLineBeforeTheRun) {
         {"--bot --report-png " + dir, "cannot write --report-png " + dir + ": it is a folder"},
     };
     for (const auto& c : cases) {
-        Outcome r = run(c.args + " --data-dir " + dir + "/data");
+        Outcome r = runHeadless(c.args + " --data-dir " + dir + "/data");
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
         EXPECT_NE(r.output.find("; see skymerge-headless --help\n"), std::string::npos) << r.output;
         EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "one line only: " << r.output;
         EXPECT_FALSE(fs::exists(dir + "/data")) << "refused before the run: " << c.args;
     }
-    Outcome help = run("--help");
+    Outcome help = runHeadless("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.output.rfind("usage: skymerge-headless [options]\n", 0), 0u) << help.output;
     EXPECT_NE(help.output.find("--report-png FILE"), std::string::npos) << help.output;
@@ -103,19 +81,19 @@ TEST_F(HeadlessTest, BadCommandLinesSayWhatIsWrongInOneLineBeforeTheRun) {
 TEST_F(HeadlessTest, AnAssetFolderWithoutAssetsStopsTheRunWithOneLine) {
     fs::create_directories(dir + "/config");
     for (const std::string& assets : {dir, dir + "/nowhere"}) {
-        Outcome r = run("--seconds 1 --data-dir " + dir + "/data --assets " + assets);
+        Outcome r = runHeadless("--seconds 1 --data-dir " + dir + "/data --assets " + assets);
         EXPECT_EQ(r.status, 1) << r.output;
         EXPECT_NE(r.output.find(assets), std::string::npos) << r.output;
         EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "one line only: " << r.output;
     }
-    EXPECT_NE(run("--seconds 1 --assets " + dir).output.find("(it lacks csb/, res/, sound/)"),
+    EXPECT_NE(runHeadless("--seconds 1 --assets " + dir).output.find("(it lacks csb/, res/, sound/)"),
               std::string::npos);
 }
 
 TEST_F(HeadlessTest, WithoutDataDirTheRunPlaysOnAFreshSaveAndSaysWhere) {
     // Where the player's save would be, by every rule the desktop follows.
     const std::string home = dir + "/home";
-    Outcome r = run("--seconds 0.5",
+    Outcome r = runHeadless("--seconds 0.5",
                     "HOME=" + home + " XDG_DATA_HOME=" + home + "/xdg SKYMERGE_DATA_DIR=" + home + "/chosen");
     ASSERT_EQ(r.status, 0) << r.output;
     const std::string says = "skymerge-headless: playing on a fresh save in ";

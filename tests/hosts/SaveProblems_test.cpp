@@ -3,7 +3,6 @@
 // table of damaged stored values played through a real start.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
 #include <climits>
 #include <cstdio>
@@ -16,45 +15,24 @@
 
 #include "store/KeyValueStore.h"
 
+#include "HeadlessRun.h"
+
 namespace sky {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status;
-    std::string output;
-};
+using skytest::Outcome;
+using skytest::runHeadless;
 
-Outcome run(const std::string& args, const std::string& environment = std::string()) {
-    std::string command = environment + " " + std::string(SKY_HEADLESS_EXE) + " " + args + " 2>&1";
-    Outcome r{-1, ""};
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
-        int status = pclose(pipe);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return r;
-}
-
-class SaveProblemTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "skysave-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string dir;
-};
+class SaveProblemTest : public skytest::ScratchFolderTest {};
 
 TEST_F(SaveProblemTest, ASaveHeldByAnotherGameIsNeverPlayedAround) {
     KeyValueStore held;  // this process is the other game
     ASSERT_TRUE(held.open(dir).ok());
     held.setString("coin", "123456");
     const std::string shot = dir + "/held.png";
-    Outcome r = run("--seconds 2 --data-dir " + dir + " --screenshot " + shot + " --at 1");
+    Outcome r = runHeadless("--seconds 2 --data-dir " + dir + " --screenshot " + shot + " --at 1");
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("This save is in use by another Skymerge window"), std::string::npos) << r.output;
     EXPECT_TRUE(fs::exists(shot)) << "the message screen is what a window shows";
@@ -68,14 +46,14 @@ TEST_F(SaveProblemTest, ASaveHeldByAnotherGameIsNeverPlayedAround) {
 TEST_F(SaveProblemTest, AFolderThatCannotBeWrittenIsNamed) {
     const std::string notAFolder = dir + "/data";
     std::ofstream(notAFolder) << "a file where the save folder should be";
-    Outcome r = run("--seconds 1 --data-dir " + notAFolder);
+    Outcome r = runHeadless("--seconds 1 --data-dir " + notAFolder);
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("Cannot write to " + notAFolder), std::string::npos) << r.output;
     EXPECT_NE(r.output.find(": 0 frames, "), std::string::npos) << "no game was stepped\n" << r.output;
 }
 
 TEST_F(SaveProblemTest, NoSavePlaysAThrowawayGameOnPurpose) {
-    Outcome r = run("--no-save --seconds 2", "SKYMERGE_DATA_DIR=" + dir + "/unused");
+    Outcome r = runHeadless("--no-save --seconds 2", "SKYMERGE_DATA_DIR=" + dir + "/unused");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("playing without a save, as asked"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(dir + "/unused/save.db"));
@@ -225,7 +203,7 @@ TEST_P(DamagedValue, TheGameStartsAndPlaysAndTheSaveEndsSound) {
     Stored seeded;
     ASSERT_TRUE(readKey(dir, d.key, &seeded));
 
-    Outcome r = run("--bot --seconds 60 --seed 3 --data-dir " + dir);
+    Outcome r = runHeadless("--bot --seconds 60 --seed 3 --data-dir " + dir);
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output.find("terminate"), std::string::npos) << r.output;
     // The damaged key holds a sound value now, or still the damaged one when
