@@ -39,6 +39,8 @@
 
 namespace {
 
+// Tables read better in rows.
+// clang-format off
 const char* const kKeys[] = {"level",         "curExepressValue",  "unLockTowerTopLevel", "coin",
                              "saveMoney",     "star",              "turrets",             "buff",
                              "turretPrices",  "privilege",         "lastOffLine",         "signInDateKey",
@@ -50,6 +52,7 @@ constexpr size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
 const long long kInts[] = {0, 1, -1, 2, 7, 15, 49, 50, 51, 56, 100, -5, 2147483647, -2147483648LL,
                            2147483648LL, 9223372036854775807LL, -9223372036854775807LL - 1};
 const double kReals[] = {0.0, 1.5, -1.5, 50.0, 1e300, -1e300, 3.0e10, 0.1};
+// clang-format on
 const char* const kTexts[] = {"",
                               "1",
                               "50",

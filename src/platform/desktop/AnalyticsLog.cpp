@@ -14,7 +14,8 @@ bool AnalyticsLog::open() {
     if (dir.empty()) {
         m_failed = true;
         // A game that keeps nothing on purpose has already said so.
-        if (!host || !host->playsWithoutSave()) sky::logError("analytics: no data folder, so events are not kept");
+        if (!host || !host->playsWithoutSave())
+            sky::logError("analytics: no data folder, so events are not kept");
         return false;
     }
     m_path = dir + "/" + FILE_NAME;
