@@ -280,7 +280,9 @@ TEST_P(CrashWalk, EveryStopLeavesTheActionWholeOrUndone) {
                               (now == run.after.end() || was->second == now->second);
             if (same) continue;
             ++changed;
-            if (!isMoment(key)) EXPECT_EQ(now->second, reference.after.at(key)) << key;
+            if (!isMoment(key)) {
+                EXPECT_EQ(now->second, reference.after.at(key)) << key;
+            }
         }
         EXPECT_TRUE(changed == 0 || changed == static_cast<int>(keys.size()))
             << changed << " of " << keys.size() << " keys changed";
