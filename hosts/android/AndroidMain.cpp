@@ -59,13 +59,14 @@ extern "C" SDLMAIN_DECLSPEC int SDL_main(int, char**) {
     // would also finish the activity.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    // Video stays up for the host, whose SDL_Init only counts it once more and whose
+    // SDL_Quit ends it, so the phone's display is not opened twice.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         sky::logError(std::string("SDL's video did not start: ") + SDL_GetError());
         return 1;
     }
     SDL_DisplayMode screen{};
     if (SDL_GetDesktopDisplayMode(0, &screen) != 0) screen.w = screen.h = 0;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 
     sky::FileReader& files = sky::FileReader::shared();
     if (const std::string problem =
@@ -73,6 +74,7 @@ extern "C" SDLMAIN_DECLSPEC int SDL_main(int, char**) {
         !problem.empty()) {
         sky::logError(problem);
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Skymerge", problem.c_str(), nullptr);
+        SDL_Quit();
         return 1;
     }
     sky::installPngImageSizes(files);
