@@ -287,7 +287,7 @@ TEST_F(JniStore, RequestsAndPaymentsReachJavaAndLeaveNoLocalReferences) {
     std::vector<std::string> many;
     for (int i = 0; i < 300; ++i) many.push_back("stars_" + std::to_string(i));
     const std::vector<std::vector<std::string>> lists = {
-        {}, {"stars_60"}, {"stars_60", "stars_330", "caf\xc3\xa9"}, many};
+        {}, {"stars_60"}, {"stars_60", "stars_330", "gold.pack_2"}, many};
     for (const std::vector<std::string>& ids : lists) {
         ASSERT_TRUE(HostActivity::requestProducts(ids));
         EXPECT_EQ(m_fake.productRequests.back(), ids);
@@ -295,6 +295,22 @@ TEST_F(JniStore, RequestsAndPaymentsReachJavaAndLeaveNoLocalReferences) {
     }
     for (int i = 0; i < 50; ++i) ASSERT_TRUE(HostActivity::pay("stars_330"));
     EXPECT_EQ(m_fake.payments, std::vector<std::string>(50, "stars_330"));
+    EXPECT_EQ(m_fake.liveLocals, 0);
+}
+
+// Ids no store has, and which Android's checked JNI would abort the app on
+// (bytes that are not modified UTF-8), never reach Java: left out of a list,
+// refused as a payment, told once.
+TEST_F(JniStore, IdsThatAreNoStoreIdsNeverReachJava) {
+    load();
+    LogCapture log;
+    ASSERT_TRUE(
+        HostActivity::requestProducts({"stars_60", "caf\xc3\xa9", "", "bad\xff", "two words", "stars_330"}));
+    EXPECT_EQ(m_fake.productRequests.back(), (std::vector<std::string>{"stars_60", "stars_330"}));
+    for (const char* id : {"bad\xed\xa0\x80", "", "tab\there"}) EXPECT_FALSE(HostActivity::pay(id)) << id;
+    EXPECT_TRUE(m_fake.payments.empty());
+    EXPECT_EQ(log.count(sky::LogLevel::Error, "no store product id"), 2u)
+        << "once for lists, once for payments";
     EXPECT_EQ(m_fake.liveLocals, 0);
 }
 

@@ -135,6 +135,22 @@ void JNICALL callC(JNIEnv* env, jclass, jstring message) {
         PlatFormBridge::getInstance()->onAdLoadDid();
 }
 
+// A product id as stores write them (letters, digits, '_', '.'; any printable
+// ASCII is let through). It is also what NewStringUTF may be given: Android's
+// checked JNI aborts the app on bytes that are not modified UTF-8.
+bool isStoreProductId(const std::string& id) {
+    if (id.empty()) return false;
+    for (unsigned char c : id)
+        if (c < 0x21 || c > 0x7e) return false;
+    return true;
+}
+
+void reportBadProductId(const std::string& id, std::atomic<bool>& reported) {
+    if (!reported.exchange(true))
+        sky::logError("JNI: product id \"" + id +
+                      "\" is no store product id (printable ASCII); it is not sent");
+}
+
 // --- The store's results: GameActivity's natives, on the thread its store
 // reports on (Android's UI thread). They only copy what Java sent into the
 // store bridge, which moves it onto the game thread; the bridge refuses an
@@ -218,16 +234,24 @@ bool isAdReady() {
 // is deleted as soon as it has been passed on.
 bool requestProducts(const std::vector<std::string>& productIds) {
     static std::atomic<bool> reported{false};
+    static std::atomic<bool> reportedId{false};
+    std::vector<std::string> sendable;
+    for (const std::string& id : productIds) {
+        if (isStoreProductId(id))
+            sendable.push_back(id);
+        else
+            reportBadProductId(id, reportedId);
+    }
     const JavaCall call;
     JNIEnv* env = call.env();
     if (!env || !g_requestProducts || !g_stringClass) return false;
-    jobjectArray ids = env->NewObjectArray(static_cast<jsize>(productIds.size()), g_stringClass, nullptr);
+    jobjectArray ids = env->NewObjectArray(static_cast<jsize>(sendable.size()), g_stringClass, nullptr);
     if (!ids) {
         clearException(env, "requestProducts (out of memory)", reported);
         return false;
     }
-    for (size_t i = 0; i < productIds.size(); ++i) {
-        jstring id = env->NewStringUTF(productIds[i].c_str());
+    for (size_t i = 0; i < sendable.size(); ++i) {
+        jstring id = env->NewStringUTF(sendable[i].c_str());
         if (!id) {
             clearException(env, "requestProducts (out of memory)", reported);
             env->DeleteLocalRef(ids);
@@ -243,6 +267,11 @@ bool requestProducts(const std::vector<std::string>& productIds) {
 
 bool pay(const std::string& productId) {
     static std::atomic<bool> reported{false};
+    static std::atomic<bool> reportedId{false};
+    if (!isStoreProductId(productId)) {
+        reportBadProductId(productId, reportedId);
+        return false;
+    }
     const JavaCall call;
     JNIEnv* env = call.env();
     if (!env || !g_pay) return false;

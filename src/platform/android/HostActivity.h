@@ -49,8 +49,11 @@ void showRewardVideoAd();
 /// GameActivity.isAdReady() "()Z"; false when unresolved or when it throws.
 bool isAdReady();
 /// GameActivity.requestProducts(ids); false when the store is missing or the call threw.
+/// Ids that are not printable ASCII (no store has such ids, and Android's checked JNI
+/// aborts on bytes that are not modified UTF-8) are left out, told once.
 bool requestProducts(const std::vector<std::string>& productIds);
-/// GameActivity.pay(productId); false when the store is missing or the call threw.
+/// GameActivity.pay(productId); false when the store is missing, the call threw or the
+/// id is not printable ASCII (told once).
 bool pay(const std::string& productId);
 /// GameActivity.vibrate(millis); nothing when unresolved.
 void vibrate(int millis);
