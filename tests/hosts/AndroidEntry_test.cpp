@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,12 +20,14 @@ struct Outcome {
     std::string output;  ///< standard output and error together
 };
 
-Outcome runEntry(const std::string& workDir, const std::string& dataHome) {
-    // SDL turns SIGTERM into SDL_QUIT; --preserve-status keeps the program's own status.
+// Ends the run with SIGTERM after `seconds` (SDL turns it into SDL_QUIT);
+// --preserve-status keeps the program's own status.
+Outcome runEntry(const std::string& workDir, const std::string& dataHome, const std::string& args = "",
+                 int seconds = 4) {
     const std::string command =
         "cd '" + workDir + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + dataHome +
-        "' ASAN_OPTIONS=detect_leaks=0 timeout --preserve-status -s TERM 4 " + SKY_ANDROID_ENTRY_EXE +
-        " 2>&1";
+        "' ASAN_OPTIONS=detect_leaks=0 timeout --preserve-status -s TERM " + std::to_string(seconds) + " " +
+        SKY_ANDROID_ENTRY_EXE + " " + args + " 2>&1";
     Outcome r{-1, ""};
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[512];
@@ -58,6 +61,21 @@ TEST_F(AndroidEntry, PlaysFromTheArchiveAndSavesInTheAppsStorage) {
     const fs::path save = fs::path(dir) / "Skymerge" / "skymerge" / "save";
     ASSERT_TRUE(fs::is_directory(save)) << run.output;
     EXPECT_FALSE(fs::is_empty(save)) << "the session ended without writing its save";
+}
+
+// Android's SDL sends the app events from its own thread: to the background and
+// back, then "terminating", which ends the session on its own (long before the
+// SIGTERM that would end it otherwise) with the save written.
+TEST_F(AndroidEntry, ThePhonesLifecycleEventsEndTheSessionCleanly) {
+    const auto start = std::chrono::steady_clock::now();
+    const Outcome run = runEntry(SKY_ASSET_DIR, dir, "--phone-cycle", 60);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (run.output.find("cannot open a window") != std::string::npos)
+        GTEST_SKIP() << "SDL's dummy driver gave no window: " << run.output;
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_LT(seconds, 50.0) << "SDL_APP_TERMINATING did not end the session";
+    EXPECT_EQ(run.output.find("ERROR"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::is_empty(fs::path(dir) / "Skymerge" / "skymerge" / "save")) << run.output;
 }
 
 TEST_F(AndroidEntry, AnAppWithoutItsAssetsSaysSoAndStops) {
