@@ -33,7 +33,9 @@
 #include "buff/BuffMgr.h"
 #include "data/User.h"
 #include "game/GameMgr.h"
+#include "game/NodeUtils.h"
 #include "gift/GiftBox.h"
+#include "gift/GiftMgr.h"
 #include "platform/PlatFormBridge.h"
 #include "platform/StarIapMgr.h"
 #include "progress/LevelMgr.h"
@@ -79,6 +81,9 @@ struct Action {
     /// In the running game, up to the moment before the action.
     std::function<void(skytest::GameHarness&)> prepare;
     std::function<void(skytest::GameHarness&)> act;
+    /// Keys the action must save (what it pays with and what it pays for),
+    /// beyond the walk's own check; empty: whatever it changes.
+    std::set<std::string> saves = {};
 };
 
 std::string firstStoreProduct() {
@@ -205,6 +210,37 @@ std::vector<Action> actions() {
          {kSoundOn, {"turrets", kEmptyBoard}, {"giftBoxes", "t:9:0;owed:0"}},
          [](skytest::GameHarness&) { static_cast<GiftBox*>(slot(9)->getItem())->dropInOver(); },
          [](skytest::GameHarness&) { static_cast<GiftBox*>(slot(9)->getItem())->openGift(); }},
+        {"BuffBoughtWithStars",
+         {kSoundOn, {"turrets", kEmptyBoard}},
+         [](skytest::GameHarness& h) {
+             h.game().debugSetStar(100);
+             const sky::Node* gauge = NodeUtils::getNodeFromNode(h.findNode("speedTimerNode"), "battery");
+             ASSERT_NE(gauge, nullptr);
+             h.tap(skytest::GameHarness::centreOf(gauge));
+             h.stepSeconds(0.5);  // the popup is open
+         },
+         [](skytest::GameHarness& h) {
+             ASSERT_TRUE(h.tapNode("buyStarBtn"));
+             h.step();
+         },
+         {"star", "buff"}},
+        {"UfoBoxesForStars",
+         {kSoundOn, {"turrets", kEmptyBoard}},
+         [](skytest::GameHarness& h) {
+             h.game().debugSetStar(100);
+             GiftMgr* gifts = GiftMgr::getInstance();
+             for (int tries = 0; tries < 50 && gifts->getUfoGiftType() != GiftMgr::UFOGIFTBOXES; ++tries) {
+                 gifts->ufoClosed();  // unclaimed: the next UFO may bring boxes
+                 gifts->dropUFO();
+             }
+             ASSERT_EQ(gifts->getUfoGiftType(), GiftMgr::UFOGIFTBOXES);
+             gifts->ufoGet(GiftMgr::CLAIMSTARS, 6);
+         },
+         [](skytest::GameHarness&) { GiftMgr::getInstance()->ufoClosed(); }},
+        {"PrivilegeBought",
+         {},
+         giveCoins,
+         [](skytest::GameHarness&) { ShopMgr::getInstance()->userBuyPrivilege(PrivilegeType::Discount); }},
         {"StarObstacleDestroyed",
          {},
          [](skytest::GameHarness&) {},
@@ -318,6 +354,8 @@ TEST_P(CrashWalk, EveryStopLeavesTheActionWholeOrUndone) {
             keys.insert(key);
     }
     ASSERT_FALSE(keys.empty()) << "the action changes no key";
+    for (const std::string& key : action.saves)
+        EXPECT_EQ(keys.count(key), 1u) << "the action did not save " << key;
     std::string keyList;
     for (const std::string& key : keys) keyList += " " + key;
 
