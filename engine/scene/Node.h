@@ -83,8 +83,10 @@ public:
     float getRotation() const { return m_rotation; }
     void setRotation(float degreesClockwise);
 
-    /// Transform from this node's content space to its parent's.
-    Affine nodeToParentTransform() const;
+    /// Transform from this node's content space to its parent's. Kept from one
+    /// call to the next until position, anchor, size, scale or rotation change:
+    /// every frame's drawing asks for it of every node, and most never move.
+    const Affine& nodeToParentTransform() const;
     /// Transform from this node's content space to world (scene) space.
     Affine nodeToWorldTransform() const;
     Vec2 convertToWorldSpace(Vec2 nodePoint) const;
@@ -203,10 +205,21 @@ protected:
     void transformChanged();
 
 private:
-    void visitChildren(Renderer& renderer, const Affine& world, float opacity, bool below);
+    void visitChildren(Renderer& renderer, const Affine& world, float opacity, size_t from, size_t to);
     void sortChildren() const;
     void insertChild(const RefPtr<Node>& child, int z);
     void detachChild(size_t index);
+
+    // What drawing reads of every node, every frame, first and together: the
+    // scene has thousands of nodes, and the walk waits on memory, not on sums.
+    mutable Affine m_toParent;
+    mutable bool m_toParentStale = true;
+    bool m_visible = true;
+    uint8_t m_opacity = 255;
+    bool m_cascadeOpacity = true;
+    mutable bool m_childrenDirty = false;
+    int m_localZ = 0;
+    mutable std::vector<RefPtr<Node>> m_children;
 
     std::string m_name;
     int m_tag = -1;
@@ -216,15 +229,9 @@ private:
     Size m_contentSize;
     float m_scaleX = 1.f, m_scaleY = 1.f;
     float m_rotation = 0.f;
-    bool m_visible = true;
-    uint8_t m_opacity = 255;
-    bool m_cascadeOpacity = true;
     Color3B m_color;
-    int m_localZ = 0;
     uint64_t m_arrival = 0;
     Node* m_parent = nullptr;
-    mutable std::vector<RefPtr<Node>> m_children;
-    mutable bool m_childrenDirty = false;
     bool m_running = false;
     bool m_paused = false;
     bool m_bodyMoving = false;
