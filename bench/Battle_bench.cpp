@@ -345,7 +345,10 @@ void BM_HeavyBattleFrame(benchmark::State& state) {
         long allocations = 0;
         const uint64_t shots = BattleStats::get().shots;
         const uint64_t hits = BattleStats::get().hits;
-        for (auto _ : state) {
+        // Whichever goes first in a frame measures slower (physics_bench's
+        // RawAgainstRaw shows it), so ours and raw take turns to lead.
+        auto us = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+        auto frame = [&] {
             g_allocations = 0;
             g_counting = true;
             const auto t0 = Clock::now();
@@ -353,12 +356,25 @@ void BM_HeavyBattleFrame(benchmark::State& state) {
             Game::get().step();
             const auto t1 = Clock::now();
             g_counting = false;
-            raw.step();
-            const auto t2 = Clock::now();
-            inFlight += static_cast<double>(BulletFac::getInstance()->getLiveBullets().size());
             allocations += g_allocations;
-            ours.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-            theirs.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+            ours.push_back(us(t1 - t0));
+        };
+        auto rawStep = [&] {
+            const auto t0 = Clock::now();
+            raw.step();
+            theirs.push_back(us(Clock::now() - t0));
+        };
+        bool oursLeads = true;
+        for (auto _ : state) {
+            if (oursLeads) {
+                frame();
+                rawStep();
+            } else {
+                rawStep();
+                frame();
+            }
+            oursLeads = !oursLeads;
+            inFlight += static_cast<double>(BulletFac::getInstance()->getLiveBullets().size());
         }
         const double n = static_cast<double>(ours.size());
         state.counters["ours_p50_us"] = percentile(ours, 0.5);
