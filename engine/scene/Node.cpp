@@ -71,8 +71,7 @@ void Node::setRotation(float degrees) {
     transformChanged();
 }
 
-const Affine& Node::nodeToParentTransform() const {
-    if (!m_toParentStale) return m_toParent;
+const Affine& Node::workOutToParent() const {
     // T(position) * R(clockwise) * S * T(-anchor in pixels)
     float rad = m_rotation * kDegToRad;
     float c = std::cos(rad), s = std::sin(rad);
@@ -164,8 +163,7 @@ void Node::removeFromParent() {
     if (m_parent) m_parent->removeChild(this);
 }
 
-void Node::sortChildren() const {
-    if (!m_childrenDirty) return;
+void Node::sortChildrenNow() const {
     std::stable_sort(m_children.begin(), m_children.end(), [](const RefPtr<Node>& a, const RefPtr<Node>& b) {
         if (a->m_localZ != b->m_localZ) return a->m_localZ < b->m_localZ;
         return a->m_arrival < b->m_arrival;
