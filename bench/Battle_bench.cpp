@@ -105,6 +105,7 @@ public:
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) sky::Director::instance().step(kFrame);
     }
+    const sky::NullRenderer& renderer() const { return m_renderer; }
 
 private:
     Game() {
@@ -413,6 +414,50 @@ void BM_ShotsIntoEmptySky(benchmark::State& state) {
     state.counters["allocs_per_shot"] = fired > 0 ? static_cast<double>(allocations) / fired : 0.0;
 }
 BENCHMARK(BM_ShotsIntoEmptySky)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+/// A popup or page on screen over a quiet field: once its opening has played,
+/// a frame should allocate nothing either. Arg: the view's id.
+void BM_FrameWithAViewOpen(benchmark::State& state) {
+    const int view = static_cast<int>(state.range(0));
+    Arena arena(false);
+    ViewMgr::getInstance()->addView(view);
+    Game::get().step(120);  // the opening animation ends, first-time work is done
+    ViewBase* top = ViewMgr::getInstance()->getTopView();
+    if (!top || top->getTag() != view) {
+        state.SkipWithError("the view did not open");
+        return;
+    }
+    long allocations = 0;
+    const uint64_t images = Game::get().renderer().counts().images;
+    const uint64_t texts = Game::get().renderer().counts().texts;
+    for (auto _ : state) {
+        g_allocations = 0;
+        g_counting = true;
+        Game::get().step();
+        g_counting = false;
+        allocations += g_allocations;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["images_per_frame"] =
+        static_cast<double>(Game::get().renderer().counts().images - images) / frames;
+    state.counters["texts_per_frame"] =
+        static_cast<double>(Game::get().renderer().counts().texts - texts) / frames;
+    ViewMgr::getInstance()->remView(view);
+    Game::get().step(60);
+}
+BENCHMARK(BM_FrameWithAViewOpen)
+    ->ArgName("view")
+    ->Arg(ShopView)
+    ->Arg(SignInView)
+    ->Arg(TurretUpgradeView)
+    ->Arg(MoneyBoxView)
+    ->Arg(SetView)
+    ->Arg(CellTurretView)
+    ->Arg(StarBuyView)
+    ->Arg(LevelUpgradeView)
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
 
 // How a long battle went: kills, game overs, bullets, and what the player
 // gained since `coins` and `exp` were read.
