@@ -86,6 +86,7 @@ public:
     /// Transform from this node's content space to its parent's. Kept from one
     /// call to the next until position, anchor, size, scale or rotation change:
     /// every frame's drawing asks for it of every node, and most never move.
+    /// The reference is the node's own copy: copy it to keep one across a change.
     const Affine& nodeToParentTransform() const { return m_toParentStale ? workOutToParent() : m_toParent; }
     /// Transform from this node's content space to world (scene) space.
     Affine nodeToWorldTransform() const;
