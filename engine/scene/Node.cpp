@@ -342,7 +342,7 @@ void Node::visitChildren(Renderer& renderer, const Affine& world, float opacity,
         // The next sibling is fetched from memory while this one's subtree is drawn.
         if (i + 1 < to) __builtin_prefetch(m_children[i + 1].get());
         Node& child = *m_children[i];
-        if (child.m_visible) child.visit(renderer, world, opacity);
+        if (child.m_visible && !child.m_culled) child.visit(renderer, world, opacity);
     }
 }
 

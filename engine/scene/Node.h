@@ -204,6 +204,10 @@ protected:
     virtual void visitBegin(Renderer& /*renderer*/, const Affine& /*world*/, float /*opacity*/) {}
     virtual void visitEnd(Renderer& /*renderer*/, const Affine& /*world*/, float /*opacity*/) {}
     void transformChanged();
+    /// For containers that know which of their content their clip leaves
+    /// out: a culled node is skipped by drawing, and by nothing else. The
+    /// container sets it in visitBegin and clears it in visitEnd.
+    static void setCulled(Node& node, bool culled) { node.m_culled = culled; }
 
 private:
     void visitChildren(Renderer& renderer, const Affine& world, float opacity, size_t from, size_t to);
@@ -226,6 +230,7 @@ private:
     float m_scaleX = 1.f, m_scaleY = 1.f;
     mutable bool m_toParentStale = true;
     bool m_visible = true;
+    bool m_culled = false;
     uint8_t m_opacity = 255;
     bool m_cascadeOpacity = true;
     mutable bool m_childrenDirty = false;

@@ -143,6 +143,25 @@ void ScrollView::update(float dt) {
     }
 }
 
+// Long lists (the shop's) hold hundreds of pictures and texts, most of them
+// scrolled out of the clip at any time.
+void ScrollView::visitBegin(Renderer& renderer, const Affine& world, float opacity) {
+    Layout::visitBegin(renderer, world, opacity);
+    const Size size = getContentSize();
+    const Rect view{0.f, 0.f, size.width, size.height};
+    const Affine& innerToView = m_inner->nodeToParentTransform();
+    for (const RefPtr<Node>& item : m_inner->getChildren()) {
+        const Size itemSize = item->getContentSize();
+        const bool sized = itemSize.width > 0.f && itemSize.height > 0.f;
+        setCulled(*item, sized && !innerToView.apply(item->getBoundingBox()).intersects(view));
+    }
+}
+
+void ScrollView::visitEnd(Renderer& renderer, const Affine& world, float opacity) {
+    for (const RefPtr<Node>& item : m_inner->getChildren()) setCulled(*item, false);
+    Layout::visitEnd(renderer, world, opacity);
+}
+
 void ScrollView::drawOverlay(Renderer& renderer, const Affine& world, float opacity) {
     Size view = getContentSize();
     float innerHeight = m_inner->getContentSize().height;

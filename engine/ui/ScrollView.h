@@ -58,6 +58,11 @@ protected:
     void onTouchEnded(Touch& touch) override;
     void onTouchCancelled(Touch& touch) override;
     void drawOverlay(Renderer& renderer, const Affine& world, float opacity) override;
+    /// Only the content's items that touch the view are drawn: an item is
+    /// judged by its own rectangle (its content size where it stands), so an
+    /// item must keep its pictures inside it. Items without a size are always drawn.
+    void visitBegin(Renderer& renderer, const Affine& world, float opacity) override;
+    void visitEnd(Renderer& renderer, const Affine& world, float opacity) override;
 
 private:
     struct Sample {

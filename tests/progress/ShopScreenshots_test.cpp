@@ -6,8 +6,9 @@
 #include <string>
 
 #include "ProgressGame.h"
-#include "scene/Director.h"
 #include "SceneShot.h"
+#include "scene/Director.h"
+#include "ui/ScrollView.h"
 
 namespace {
 
@@ -39,6 +40,18 @@ TEST_F(ShopShot, TurretTab) {
     boot();
     ASSERT_TRUE(game->tapNode("storeBtn"));
     take("shop_turrets.png");
+}
+
+// Halfway down the list: rows stand cut by the clip at both of its edges.
+TEST_F(ShopShot, TurretTabScrolledHalfway) {
+    boot();
+    ASSERT_TRUE(game->tapNode("storeBtn"));
+    auto* list = dynamic_cast<sky::ScrollView*>(part(ShopView, "FlighetList"));
+    ASSERT_NE(list, nullptr);
+    game->stepSeconds(kPopupSettle);
+    sky::Layout* content = list->getInnerContainer();
+    content->setPositionY(content->getPositionY() / 2.f + 37.f);  // not on a row boundary
+    take("shop_turrets_halfway.png");
 }
 
 TEST_F(ShopShot, PrivilegeTab) {

@@ -124,15 +124,15 @@ TEST_F(ScrollViewTest, ClipsItsContentAndItsBar) {
     testing::RecordingRenderer r;
     Director::instance().drawScene(r);
     std::vector<std::string> s = r.summary();
-    ASSERT_EQ(s.size(), 13u);
+    ASSERT_EQ(s.size(), 7u);  // rows 0 to 3 touch the view (3 only its bottom edge)
     EXPECT_EQ(s.front(), "push");
     EXPECT_EQ(s[1], "image:res/row.png");
-    EXPECT_EQ(s[11], "rect");  // the bar, above the rows
+    EXPECT_EQ(s[5], "rect");  // the bar, above the rows
     EXPECT_EQ(s.back(), "pop");
     EXPECT_EQ(r.calls.front().clip.origin, (Vec2{100.f, 100.f}));
     EXPECT_EQ(r.calls.front().clip.size, (Size{400.f, 300.f}));
     // The bar shows the top 30 % of the content, at the right edge, at the top.
-    const auto& bar = r.calls[11];
+    const auto& bar = r.calls[5];
     EXPECT_FLOAT_EQ(bar.size.height, 90.f);
     EXPECT_FLOAT_EQ(bar.world.apply(Vec2{0.f, bar.size.height}).y, 400.f);
     EXPECT_GT(bar.world.apply(Vec2{}).x, 480.f);
@@ -141,6 +141,46 @@ TEST_F(ScrollViewTest, ClipsItsContentAndItsBar) {
     Director::instance().drawScene(r);
     s = r.summary();
     EXPECT_EQ(std::count(s.begin(), s.end(), "rect"), 0);
+}
+
+TEST_F(ScrollViewTest, DrawsOnlyTheRowsThatTouchTheView) {
+    // Where the content stands (inner y) and which rows that leaves in the
+    // 300-pixel view; row i covers 900 - 100 i to 1000 - 100 i of the content.
+    const struct {
+        float innerY;
+        std::vector<int> rows;
+    } cases[] = {{-700.f, {0, 1, 2, 3}}, {-640.f, {0, 1, 2, 3}}, {-350.f, {3, 4, 5, 6}}, {0.f, {6, 7, 8, 9}}};
+    testing::RecordingRenderer r;
+    for (const auto& c : cases) {
+        list->getInnerContainer()->setPositionY(c.innerY);
+        Director::instance().drawScene(r);
+        std::vector<int> drawn;
+        for (const auto& call : r.calls) {
+            if (call.what != "image") continue;
+            const float middle = call.world.apply(Vec2{call.size.width / 2.f, call.size.height / 2.f}).y;
+            drawn.push_back(static_cast<int>(std::lround((100.f + c.innerY + 950.f - middle) / 100.f)));
+        }
+        EXPECT_EQ(drawn, c.rows) << "inner y " << c.innerY;
+    }
+
+    // A row left out of one frame is drawn wherever it goes next, and an item
+    // without a size is never left out: its pictures could be anywhere.
+    RefPtr<Node> row9(list->getInnerContainer()->getChildByName("row9"));
+    list->getInnerContainer()->setPositionY(-700.f);
+    Director::instance().drawScene(r);
+    row9->removeFromParent();
+    scene->addChild(row9);
+    RefPtr<Node> holder = Node::create();
+    holder->setPosition(0.f, -5000.f);
+    RefPtr<Button> far = Button::create("res/far.png");
+    far->setPosition(200.f, 5850.f);  // inside the view, though its holder stands far below
+    holder->addChild(far);
+    list->getInnerContainer()->addChild(holder);
+    Director::instance().drawScene(r);
+    const std::vector<std::string> s = r.summary();
+    EXPECT_EQ(std::count(s.begin(), s.end(), "image:res/far.png"), 1);
+    EXPECT_EQ(std::count(s.begin(), s.end(), "image:res/row.png"), 4 + 1)
+        << "rows 0 to 3 and row9 on the scene";
 }
 
 TEST_F(ScrollViewTest, RowsOutsideTheViewTakeNoTouches) {
