@@ -131,10 +131,8 @@ void Node::insertChild(const RefPtr<Node>& child, int z) {
     child->m_parent = this;
     child->m_localZ = z;
     child->m_arrival = ++g_arrivalCounter;
-    // The newest arrival at a z no lower than the last child's keeps the list
-    // in order: no sort (and its scratch buffer) for a node that rejoins often.
-    if (!m_children.empty() && m_children.back()->m_localZ > z) m_childrenDirty = true;
     m_children.push_back(child);
+    m_childrenDirty = true;
     if (m_running) child->onEnter();
 }
 
@@ -212,38 +210,19 @@ size_t Node::countNodes() const {
 
 // ----------------------------------------------------------------- enter/exit
 
-// Calls `call` on each of the node's present children that is still its child
-// when its turn comes: a callback may add or remove any of them. The list is
-// copied first, on the stack for the usual handful: nodes that leave and rejoin
-// the scene every few frames (bullets) must not allocate for it.
-template <class Call>
-void Node::forEachChildStillHere(Call call) {
-    constexpr size_t kOnStack = 8;
-    const size_t count = m_children.size();
-    if (count <= kOnStack) {
-        RefPtr<Node> children[kOnStack];
-        std::copy(m_children.begin(), m_children.end(), children);
-        for (size_t i = 0; i < count; ++i)
-            if (children[i]->m_parent == this) call(*children[i]);
-        return;
-    }
-    const std::vector<RefPtr<Node>> children = m_children;
-    for (const auto& child : children)
-        if (child->m_parent == this) call(*child);
-}
-
 void Node::onEnter() {
     m_running = true;
     if (m_body) m_body->nodeEntered(*this);
-    forEachChildStillHere([this](Node& child) {
-        if (!child.m_running && m_running) child.onEnter();
-    });
+    // A copy, re-checked per child: an onEnter may remove its siblings.
+    std::vector<RefPtr<Node>> children = m_children;
+    for (auto& child : children)
+        if (child->m_parent == this && !child->m_running && m_running) child->onEnter();
 }
 
 void Node::onExit() {
-    forEachChildStillHere([](Node& child) {
-        if (child.m_running) child.onExit();
-    });
+    std::vector<RefPtr<Node>> children = m_children;
+    for (auto& child : children)
+        if (child->m_parent == this && child->m_running) child->onExit();
     if (m_body) m_body->nodeExited(*this);
     m_running = false;
 }

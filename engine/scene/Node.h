@@ -217,8 +217,6 @@ private:
     void sortChildrenNow() const;
     const Affine& workOutToParent() const;
     void insertChild(const RefPtr<Node>& child, int z);
-    template <class Call>
-    void forEachChildStillHere(Call call);
     void detachChild(size_t index);
 
     // What drawing and the physics sync read of every node, every frame, first

@@ -165,10 +165,6 @@ void Bullet::recyle() {
     unscheduleUpdate();
     stopSpeedUpAction();
     m_flying = false;
-    // A waiting bullet waits outside the scene: hundreds of them would
-    // otherwise be met, and skipped, by every frame's drawing walk. Its body
-    // already left the world above, so the physics stays exactly as it was.
-    removeFromParent();
 }
 
 void Bullet::bulletPause() {

@@ -7,8 +7,8 @@
 // Units: pixels, pixels per second, degrees clockwise (node rotation) and
 // radians clockwise from straight up (BulletInfo::angle).
 //
-// Ownership: the physics layer owns a bullet in flight, the pool while it
-// waits (out of the scene); the bullet owns its body and keeps it between flights.
+// Ownership: the physics layer owns a bullet from its first launch on, the
+// pool while it waits; the bullet owns its body and keeps it between flights.
 //
 // Thread rule: game thread only (frame updates and contact callbacks).
 #pragma once
@@ -54,9 +54,8 @@ public:
     void launch();
     /// After a bounce: turn the picture to the new direction on the next frame.
     void collided();
-    /// Takes the bullet out of play, out of its parent and back to the pool.
-    /// May be called from a contact callback; the bullet may die here when the
-    /// pool is full.
+    /// Takes the bullet out of play and back to the pool. May be called from a
+    /// contact callback; the bullet may die here when the pool is full.
     void recyle();
 
     /// Shows the trail, which then flickers to 0.8 of its height and back every

@@ -157,35 +157,6 @@ TEST_F(BulletTest, AFullPoolLetsTheBulletGo) {
     EXPECT_EQ(inFlight(), 0u);
 }
 
-TEST_F(BulletTest, AWaitingBulletIsOutOfTheSceneAndRejoinsItForItsNextFlight) {
-    const size_t children = layer()->getChildrenCount();
-    std::vector<Bullet*> flown;
-    for (float x : {300.f, 540.f, 780.f}) flown.push_back(fire({x, 700.f}, 0.f));
-    EXPECT_EQ(layer()->getChildrenCount(), children + flown.size());
-    for (Bullet* b : flown) b->recyle();
-    EXPECT_EQ(layer()->getChildrenCount(), children) << "the drawing walk meets no waiting bullet";
-    for (Bullet* b : flown) {
-        EXPECT_EQ(b->getParent(), nullptr);
-        EXPECT_FALSE(b->isRunning());
-    }
-
-    // The pool hands bullets out first in, first out (refills queue behind):
-    // the three come back after the ones queued before them.
-    BulletPool* pool = BulletPool::getInstance();
-    std::vector<sky::RefPtr<Bullet>> ahead(pool->size() - flown.size());
-    for (auto& b : ahead) b = pool->pop();
-    Bullet* again = fire({540.f, 700.f}, 0.f);
-    ASSERT_EQ(again, flown.front());
-    EXPECT_EQ(again->getParent(), layer());
-    EXPECT_TRUE(again->isRunning());
-    frames(1);
-    const float y0 = again->getPositionY();
-    frames(6);
-    EXPECT_GT(again->getPositionY(), y0 + 10.f) << "its body is back in the world";
-    EXPECT_TRUE(again->isFlying());
-    for (const auto& b : ahead) pool->pushBack(b.get());
-}
-
 /// A catalogue that lacks the kind the top turret fires ("bullet_50").
 class UnknownBulletKindTest : public BattleTest {
 protected:
