@@ -90,6 +90,9 @@ public:
     /// in memory. Safe to call when not open.
     void close();
     bool isOpen() const { return db_ != nullptr; }
+    /// For a game that keeps nothing on purpose: writes while not open stay in
+    /// memory without the error such writes otherwise log once.
+    void keepInMemoryOnPurpose() { memoryOnlyReported_ = true; }
 
     int getInt(const std::string& key, int defaultValue = 0) const;
     std::string getString(const std::string& key, const std::string& defaultValue = std::string()) const;

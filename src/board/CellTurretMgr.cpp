@@ -4,9 +4,11 @@
 #include "board/TowerFoot.h"
 #include "board/TowerFootMgr.h"
 #include "event/GameEvent.h"
-#include "game/GameMgr.h"
 #include "event/GameSubject.h"
+#include "game/GameMgr.h"
 #include "gift/GiftMgr.h"
+#include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 CellTurretMgr* CellTurretMgr::getInstance() {
     static CellTurretMgr* const instance = new CellTurretMgr();
@@ -39,6 +41,7 @@ BigNum CellTurretMgr::getCellPrice() const {
 void CellTurretMgr::cellSuccess() {
     TowerFoot* foot = getCellTowerFoot();
     if (foot && foot->getTurret()) {
+        sky::StoreBatch whole(sky::KeyValueStore::shared());  // paid and gone together, or neither
         GameMgr::getInstance()->addCoin(getCellPrice());
         foot->remItem();
     }

@@ -17,6 +17,8 @@
 #include "platform/SoundMgr.h"
 #include "scene/Action.h"
 #include "scene/Director.h"
+#include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 namespace {
 constexpr float kMergeFlight = 150.f;  // pixels each copy flies out
@@ -33,7 +35,9 @@ std::string aircraftImage(int level) {
     return path;
 }
 
-User& user() { return *GameMgr::getInstance()->getUser(); }
+User& user() {
+    return *GameMgr::getInstance()->getUser();
+}
 
 /// Rewrites the saved list only when the slot's entry changes, so restoring the
 /// board at start writes nothing.
@@ -55,7 +59,8 @@ void TowerFoot::setType(TowerFootType type) {
     if (m_csbNode) m_csbNode->removeFromParent();
     m_csbNode = nullptr;
     m_footBg = nullptr;
-    const char* file = type == TowerFootType::Active ? "model/TowerFootActive.csb" : "model/TowerFootIdle.csb";
+    const char* file =
+        type == TowerFootType::Active ? "model/TowerFootActive.csb" : "model/TowerFootIdle.csb";
     sky::RefPtr<sky::Node> root = NodeUtils::readCsbNode(GameData::getInstance()->layoutFolder + file);
     if (!root) return;
     root->setPosition(0.f, 0.f);
@@ -161,7 +166,9 @@ bool TowerFoot::hitTest(sky::Vec2 point) const {
     return m_footBg->getBoundingBox().contains(m_footBg->getParent()->convertToNodeSpace(point));
 }
 
-bool TowerFoot::isIncludeTurretItem() const { return m_item && !m_item->isGiftItem(); }
+bool TowerFoot::isIncludeTurretItem() const {
+    return m_item && !m_item->isGiftItem();
+}
 
 // ------------------------------------------------------------------ dragging
 
@@ -298,6 +305,7 @@ void TowerFoot::showAutoMergeAnimFirst(sky::Vec2 point) {
 }
 
 void TowerFoot::autoMergeFlightOver() {
+    sky::StoreBatch whole(sky::KeyValueStore::shared());  // the flyer leaves, the result lands: one save
     m_autoMerging = false;
     setLocalZOrder(ORILOCALZORDER);
     remItem();

@@ -6,6 +6,8 @@
 #include "battle/TurretMgr.h"
 #include "data/User.h"
 #include "gift/GiftMgr.h"
+#include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 
 namespace {
 constexpr int kGiftNormal = 0;
@@ -57,7 +59,9 @@ TowerFoot* TowerFootMgr::towerIsIncludeTouchPosition(sky::Vec2 point) {
     return nullptr;
 }
 
-bool TowerFootMgr::includeEmptyTowerFoot() const { return getEmptyTowerFoot() != nullptr; }
+bool TowerFootMgr::includeEmptyTowerFoot() const {
+    return getEmptyTowerFoot() != nullptr;
+}
 
 TowerFoot* TowerFootMgr::getEmptyTowerFoot() const {
     for (TowerFoot* foot : m_all)
@@ -124,6 +128,9 @@ void TowerFootMgr::towerFootExchangeTurret(TowerFoot* a, TowerFoot* b) {
     const sky::RefPtr<TowerItemBase> itemA(a->getItem());
     const sky::RefPtr<TowerItemBase> itemB(b->getItem());
     if ((itemA && itemA->isGiftItem()) || (itemB && itemB->isGiftItem())) return;
+    // Each slot saves the board as it changes: the half-way boards (a turret
+    // lifted off, not yet put down) must never be the save.
+    sky::StoreBatch whole(sky::KeyValueStore::shared());
     if (itemA) a->remItem();
     if (itemB) b->remItem();
     if (itemA) b->addItem(itemA.get(), false);
@@ -137,6 +144,8 @@ bool TowerFootMgr::towerFootTurretMerge(TowerFoot* a, TowerFoot* b) {
     if (!turretA || !turretB) return false;
     const int level = turretA->getInfo().level;
     if (level >= User::MAX_TURRET_LEVEL || level != turretB->getInfo().level) return false;
+    sky::StoreBatch whole(
+        sky::KeyValueStore::shared());  // both turrets gone, the result placed, a new top level
     a->remItem();
     b->remItem();
     sky::RefPtr<Turret> merged = TurretMgr::getInstance()->creaTurret(level + 1);

@@ -56,6 +56,11 @@ std::unique_ptr<BuffBase> BuffMgr::createBuff(const std::string& name, int time)
 }
 
 void BuffMgr::addBuff(const std::string& name, int time) {
+    grant(name, time);
+    if (name == SPEEDUPBUFF || name == AUTOMERGEBUFF) saveTimes();
+}
+
+void BuffMgr::grant(const std::string& name, int time) {
     BuffBase* running = buffIsEffect(name);
     if (!running) {
         start(createBuff(name, time));
@@ -100,6 +105,10 @@ float BuffMgr::getBuffLeftTime(const std::string& name) const {
 }
 
 void BuffMgr::offLine() {
+    saveTimes();
+}
+
+void BuffMgr::saveTimes() {
     if (!m_savedTimeTaken) return;  // play has not begun: the stored times are still the truth
     std::string speed = "speed:0", merge = "merge:0";
     // Later entries win: an expired buff stays listed before the one that replaced it.
@@ -121,8 +130,8 @@ void BuffMgr::onLine() {
         const std::string key = piece.substr(0, colon);
         const int seconds = wholeSeconds(piece.substr(colon + 1));
         if (seconds <= 0) continue;
-        if (key == "speed") addBuff(SPEEDUPBUFF, seconds);
-        if (key == "merge") addBuff(AUTOMERGEBUFF, seconds);
+        if (key == "speed") grant(SPEEDUPBUFF, seconds);
+        if (key == "merge") grant(AUTOMERGEBUFF, seconds);
     }
 }
 

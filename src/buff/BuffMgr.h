@@ -1,7 +1,9 @@
 // The buffs of the battle: grants them by name, extends a running stacking buff
 // or renews a replacing one, pauses them with the game, and keeps the time left
 // of the speed-up and auto-merge buffs across a trip to the background (key
-// "buff", text "speed:<s>;merge:<s>", whole seconds).
+// "buff", text "speed:<s>;merge:<s>", whole seconds). Those two are saved too
+// the moment they are granted, so that time paid for in stars or a video
+// outlives a process that dies before it goes to the background.
 //
 // Names: "attackAditionBuff" (10 s, stacking, no effect), "coinAditionBuff"
 // (60 s, replacing), "speedUpBuff" and "autoMergeBuff" (300 s, stacking).
@@ -30,8 +32,9 @@ public:
     /// Created on first use, never destroyed.
     static BuffMgr* getIntance();
 
-    /// Grants `time` whole seconds, or the name's default time for -1. A name
-    /// outside the four grants nothing.
+    /// Grants `time` whole seconds, or the name's default time for -1, and
+    /// saves the kept buffs' times (once play has begun). A name outside the
+    /// four grants nothing.
     void addBuff(const std::string& name, int time);
     /// The first effective buff of this name, or null.
     BuffBase* buffIsEffect(const std::string& name) const;
@@ -59,7 +62,9 @@ public:
 private:
     BuffMgr() = default;
 
+    void grant(const std::string& name, int time);
     void start(std::unique_ptr<BuffBase> buff);
+    void saveTimes();
 
     std::vector<std::unique_ptr<BuffBase>> m_buffs;  // creation order
     bool m_savedTimeTaken = false;

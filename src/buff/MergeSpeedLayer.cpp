@@ -4,11 +4,11 @@
 #include "buff/BuffTimer.h"
 #include "data/TextData.h"
 #include "data/User.h"
+#include "event/GameEvent.h"
+#include "event/GameSubject.h"
 #include "game/GameColors.h"
 #include "game/GameData.h"
-#include "event/GameEvent.h"
 #include "game/GameMgr.h"
-#include "event/GameSubject.h"
 #include "game/NodeUtils.h"
 #include "game/ViewMgr.h"
 #include "platform/ADMgr.h"
@@ -16,14 +16,16 @@
 #include "platform/SoundMgr.h"
 #include "progress/AdTip.h"
 #include "progress/PopupParts.h"
+#include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
 namespace {
-constexpr int kEvents[] = {GameEvent::MergeSpeedAdDone,  GameEvent::MergeSpeedAdFailed,
-                           GameEvent::OpenAutoMergePage, GameEvent::OpenSpeedUpPage,
+constexpr int kEvents[] = {GameEvent::MergeSpeedAdDone,   GameEvent::MergeSpeedAdFailed,
+                           GameEvent::OpenAutoMergePage,  GameEvent::OpenSpeedUpPage,
                            GameEvent::SpeedUpTimeChanged, GameEvent::AutoMergeTimeChanged,
-                           GameEvent::FullPageOpened,    GameEvent::FullPageClosed};
+                           GameEvent::FullPageOpened,     GameEvent::FullPageClosed};
 constexpr int kSecondsPerCell = 300;
 constexpr int kAdType = 2;  // analytics: a video of a buff popup
 constexpr int kAdNotReady = 1;
@@ -90,10 +92,18 @@ int MergeSpeedLayer::adTrigger() const {
 
 void MergeSpeedLayer::onNotify(void*, int id, void* data) {
     switch (id) {
-        case GameEvent::OpenSpeedUpPage: showPage(SPEEDUPMODE); break;
-        case GameEvent::OpenAutoMergePage: showPage(AUTOMERGEMODE); break;
-        case GameEvent::MergeSpeedAdDone: adPlayComplete(); break;
-        case GameEvent::MergeSpeedAdFailed: adPlayError(); break;
+        case GameEvent::OpenSpeedUpPage:
+            showPage(SPEEDUPMODE);
+            break;
+        case GameEvent::OpenAutoMergePage:
+            showPage(AUTOMERGEMODE);
+            break;
+        case GameEvent::MergeSpeedAdDone:
+            adPlayComplete();
+            break;
+        case GameEvent::MergeSpeedAdFailed:
+            adPlayError();
+            break;
         case GameEvent::SpeedUpTimeChanged:
             if (m_mode != SPEEDUPMODE) break;
             if (m_gauge) m_gauge->showTime(*static_cast<float*>(data));
@@ -106,9 +116,14 @@ void MergeSpeedLayer::onNotify(void*, int id, void* data) {
             SoundMgr::playAutoMergetAddTime();
             showFull();
             break;
-        case GameEvent::FullPageOpened: setVisible(false); break;
-        case GameEvent::FullPageClosed: setVisible(true); break;
-        default: break;
+        case GameEvent::FullPageOpened:
+            setVisible(false);
+            break;
+        case GameEvent::FullPageClosed:
+            setVisible(true);
+            break;
+        default:
+            break;
     }
 }
 
@@ -147,6 +162,7 @@ void MergeSpeedLayer::buyByStarBtnCallBack() {
         ViewMgr::getInstance()->addView(StarBuyView);
         return;
     }
+    sky::StoreBatch whole(sky::KeyValueStore::shared());  // the stars and the time they buy
     game->deductStar(STARPRICE);
     BuffMgr::getIntance()->addBuff(buffName(), -1);
     BIEvent::usedStar(m_mode == SPEEDUPMODE ? 1 : 2, STARPRICE);

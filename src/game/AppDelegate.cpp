@@ -47,6 +47,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     sky::KeyValueStore& store = sky::KeyValueStore::shared();
     if (!store.isOpen() && host && host->playsWithoutSave()) {
         sky::logInfo("playing without a save, as asked: nothing of this game is kept");
+        store.keepInMemoryOnPurpose();
     } else if (!store.isOpen() && host) {
         sky::StoreOpenResult opened;
         if (host->dataDir().empty()) {

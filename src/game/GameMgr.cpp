@@ -147,6 +147,7 @@ void GameMgr::resume() {
 }
 
 void GameMgr::offLine() {
+    sky::StoreBatch batch(sky::KeyValueStore::shared());  // the moment of leaving and the buffs' times of it
     OffLIneRewarMgr::getInstance()->offLine();
     BuffMgr::getIntance()->offLine();
 }

@@ -16,6 +16,8 @@
 #include "platform/BIEvent.h"
 #include "scene/Action.h"
 #include "scene/Sprite.h"
+#include "store/KeyValueStore.h"
+#include "store/StoreBatch.h"
 #include "ui/Button.h"
 
 namespace {
@@ -51,20 +53,26 @@ void GiftBox::setLevel(GiftLevel level) {
 }
 
 void GiftBox::changeBg() {
-    if (m_giftBg) NodeUtils::spriteChangeTexture(m_giftBg, m_level == GiftLevel::High ? HIGHIMAGE : NORMALIMAGE);
+    if (m_giftBg)
+        NodeUtils::spriteChangeTexture(m_giftBg, m_level == GiftLevel::High ? HIGHIMAGE : NORMALIMAGE);
 }
 
 void GiftBox::changeState(GiftState state) {
     if (state == m_state) return;
     m_state = state;
     switch (state) {
-        case GiftState::Idle: enterIdle(); break;
-        case GiftState::Open: enterOpen(); break;
+        case GiftState::Idle:
+            enterIdle();
+            break;
+        case GiftState::Open:
+            enterOpen();
+            break;
         case GiftState::Close:
             stopWobble();
             unschedule(AUTOOPENKEY);
             break;
-        case GiftState::Invalid: break;
+        case GiftState::Invalid:
+            break;
     }
 }
 
@@ -79,13 +87,18 @@ void GiftBox::enterIdle() {
 
 void GiftBox::startAutoOpenTimer() {
     unschedule(AUTOOPENKEY);
-    scheduleOnce(AUTOOPENKEY, [this](float dt) { autoOpenTimerCallBack(dt); },
-                 static_cast<float>(std::max(m_autoOpenTime, 0)));
+    scheduleOnce(
+        AUTOOPENKEY, [this](float dt) { autoOpenTimerCallBack(dt); },
+        static_cast<float>(std::max(m_autoOpenTime, 0)));
 }
 
-void GiftBox::autoOpenTimerCallBack(float) { openGift(); }
+void GiftBox::autoOpenTimerCallBack(float) {
+    openGift();
+}
 
-void GiftBox::btnCallBack() { openGift(); }
+void GiftBox::btnCallBack() {
+    openGift();
+}
 
 void GiftBox::openGift() {
     if (m_state == GiftState::Idle) changeState(GiftState::Open);
@@ -111,7 +124,8 @@ void GiftBox::enterOpen() {
         if (views->getViewFromCache(HighGiftOpenView))
             views->addView(HighGiftOpenView);
         else
-            GiftMgr::getInstance()->highBoxGiftClosed();  // no popup (layout missing, reported): closed unopened
+            GiftMgr::getInstance()
+                ->highBoxGiftClosed();  // no popup (layout missing, reported): closed unopened
         return;
     }
     openIntoTurret();
@@ -119,6 +133,7 @@ void GiftBox::enterOpen() {
 
 void GiftBox::openIntoTurret() {
     unschedule(AUTOOPENKEY);
+    sky::StoreBatch whole(sky::KeyValueStore::shared());  // the turret placed and the box gone, or neither
     const int level = calculateTurretLevel();
     TowerFoot* slot = TowerFootMgr::getInstance()->remGiftItem(this);
     sky::RefPtr<Turret> turret = TurretMgr::getInstance()->creaTurret(level);

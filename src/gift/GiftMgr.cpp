@@ -38,7 +38,9 @@ sky::Vec2 worldPositionOf(const sky::Node* node) {
     return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 
-bool battlePaused() { return GameData::getInstance()->gameState == Paused; }
+bool battlePaused() {
+    return GameData::getInstance()->gameState == Paused;
+}
 }  // namespace
 
 GiftMgr* GiftMgr::getInstance() {
@@ -76,7 +78,8 @@ void GiftMgr::scheduleDropTimer() {
     SKY_ASSERT(scene, "the gift countdowns start with the running game scene");
     if (m_dropTimerStarted && scene->isScheduled(DROPTIMERKEY)) return;
     m_dropTimerStarted = true;
-    scene->schedule(DROPTIMERKEY, [this](float dt) { scheduleCallBack(dt); }, DROPINTERVAL);
+    scene->schedule(
+        DROPTIMERKEY, [this](float dt) { scheduleCallBack(dt); }, DROPINTERVAL);
 }
 
 void GiftMgr::startBoxGiftTimer() {
@@ -278,6 +281,7 @@ void GiftMgr::ufoClosed() {
 
 void GiftMgr::payUfoGift() {
     GameMgr* game = GameMgr::getInstance();
+    sky::StoreBatch whole(sky::KeyValueStore::shared());  // the stars paid and the gift they pay for
     if (m_ufoClaimMethod == CLAIMSTARS) {
         if (game->getUser()->getStarCount() < m_ufoClaimCost) {
             m_ufoClaimed = false;  // nothing taken, nothing given: the next UFO comes as after a close

@@ -16,8 +16,8 @@
 #include "data/ConfigFile.h"
 #include "data/User.h"
 #include "event/GameEvent.h"
-#include "game/GameMgr.h"
 #include "event/GameSubject.h"
+#include "game/GameMgr.h"
 #include "game/Toast.h"
 #include "game/ViewMgr.h"
 #include "platform/ADMgr.h"
@@ -434,6 +434,7 @@ void ShopMgr::userBuyPrivilege(PrivilegeType type) {
     if (owned >= MAXPRIVILEGELEVEL) return;
     const BigNum price = getPrivilegePrice(type, owned + 1);
     if (price > user().getCoin()) return;
+    sky::StoreBatch whole(sky::KeyValueStore::shared());  // the level and its price together
     setPrivilegeLevel(type);
     GameMgr::getInstance()->deductCoin(price);
     send(GameEvent::PrivilegeBought);

@@ -1,7 +1,8 @@
-// The crash walk: every player action that changes several keys, run in a
+// The crash walk: every player action that changes several values, run in a
 // game of its own and stopped right after each of its writes in turn (the
 // store's test hook). The reopened save must hold the action's keys as they
-// were before it or as they are after it, never a mix.
+// were before it or as they are after it, never a mix, and never a value the
+// action only passes through (a board with a turret lifted off).
 //
 // Each run is a child process that boots the game on a save prepared for the
 // action, brings it to the moment before the action (the game paused, so no
@@ -25,8 +26,16 @@
 #include "GameHarness.h"
 #include "TempDir.h"
 #include "battle/ObstacleInfo.h"
+#include "board/AutoMergeMgr.h"
+#include "board/CellTurretMgr.h"
+#include "board/TowerFoot.h"
+#include "board/TowerFootMgr.h"
+#include "buff/BuffMgr.h"
 #include "data/User.h"
 #include "game/GameMgr.h"
+#include "game/NodeUtils.h"
+#include "gift/GiftBox.h"
+#include "gift/GiftMgr.h"
 #include "platform/PlatFormBridge.h"
 #include "platform/StarIapMgr.h"
 #include "progress/LevelMgr.h"
@@ -72,6 +81,9 @@ struct Action {
     /// In the running game, up to the moment before the action.
     std::function<void(skytest::GameHarness&)> prepare;
     std::function<void(skytest::GameHarness&)> act;
+    /// Keys the action must save (what it pays with and what it pays for),
+    /// beyond the walk's own check; empty: whatever it changes.
+    std::set<std::string> saves = {};
 };
 
 std::string firstStoreProduct() {
@@ -90,6 +102,16 @@ void buyNine(skytest::GameHarness& h) {
 }
 
 const std::string kEmptyBoard = "t:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0";
+const std::string kTwoTwos = "t:0:0:0:0:0:0:0:2:0:0:0:0:2:0:0";  // idle slots 7 and 12
+const std::string kATwoAndAThree = "t:0:0:0:0:0:0:0:2:0:0:0:0:3:0:0";
+
+// The sound setting is written the first time a sound plays: seeded, so that
+// only the action's own keys change.
+const std::pair<const std::string, std::string> kSoundOn{"sound", "i:1"};
+
+TowerFoot* slot(int index) {
+    return TowerFootMgr::getInstance()->getAllTowerFoot().at(static_cast<size_t>(index));
+}
 
 std::vector<Action> actions() {
     return {
@@ -150,6 +172,75 @@ std::vector<Action> actions() {
          {{"saveMoney", "t:500"}, {"sound", "i:1"}},
          [](skytest::GameHarness&) {},
          [](skytest::GameHarness&) { MoneyBoxMgr::getIntance()->extract(); }},
+        {"MergeOnTheBoard",
+         {kSoundOn, {"turrets", kTwoTwos}, {"unLockTowerTopLevel", "i:5"}},
+         [](skytest::GameHarness&) {},
+         [](skytest::GameHarness&) { TowerFootMgr::getInstance()->towerFootTurretMerge(slot(12), slot(7)); }},
+        {"MergeIntoANewTopTurret",
+         {kSoundOn, {"turrets", kTwoTwos}, {"unLockTowerTopLevel", "i:2"}},
+         [](skytest::GameHarness&) {},
+         [](skytest::GameHarness&) { TowerFootMgr::getInstance()->towerFootTurretMerge(slot(12), slot(7)); }},
+        {"MoveToAnEmptySlot",
+         {kSoundOn, {"turrets", kTwoTwos}},
+         [](skytest::GameHarness&) {},
+         [](skytest::GameHarness&) {
+             TowerFootMgr::getInstance()->towerFootExchangeTurret(slot(12), slot(9));
+         }},
+        {"SwapTwoTurrets",
+         {kSoundOn, {"turrets", kATwoAndAThree}},
+         [](skytest::GameHarness&) {},
+         [](skytest::GameHarness&) {
+             TowerFootMgr::getInstance()->towerFootExchangeTurret(slot(12), slot(7));
+         }},
+        {"AutoMergeLands",
+         {kSoundOn, {"turrets", kTwoTwos}, {"unLockTowerTopLevel", "i:5"}},
+         [](skytest::GameHarness&) {
+             BuffMgr::getIntance()->addBuff(BuffMgr::AUTOMERGEBUFF, -1);
+             AutoMergeMgr::getInstance()->resume();
+             AutoMergeMgr::getInstance()->runAutoMerge(0.f);  // the flight from slot 12 takes off
+         },
+         [](skytest::GameHarness& h) {
+             for (int frame = 0; frame < 120 && slot(12)->getItem(); ++frame) h.step();
+         }},
+        {"TurretSold",
+         {kSoundOn, {"turrets", kTwoTwos}},
+         [](skytest::GameHarness&) { CellTurretMgr::getInstance()->cellTurret(slot(12)); },
+         [](skytest::GameHarness&) { CellTurretMgr::getInstance()->cellSuccess(); }},
+        {"GiftBoxOpened",
+         {kSoundOn, {"turrets", kEmptyBoard}, {"giftBoxes", "t:9:0;owed:0"}},
+         [](skytest::GameHarness&) { static_cast<GiftBox*>(slot(9)->getItem())->dropInOver(); },
+         [](skytest::GameHarness&) { static_cast<GiftBox*>(slot(9)->getItem())->openGift(); }},
+        {"BuffBoughtWithStars",
+         {kSoundOn, {"turrets", kEmptyBoard}},
+         [](skytest::GameHarness& h) {
+             h.game().debugSetStar(100);
+             const sky::Node* gauge = NodeUtils::getNodeFromNode(h.findNode("speedTimerNode"), "battery");
+             ASSERT_NE(gauge, nullptr);
+             h.tap(skytest::GameHarness::centreOf(gauge));
+             h.stepSeconds(0.5);  // the popup is open
+         },
+         [](skytest::GameHarness& h) {
+             ASSERT_TRUE(h.tapNode("buyStarBtn"));
+             h.step();
+         },
+         {"star", "buff"}},
+        {"UfoBoxesForStars",
+         {kSoundOn, {"turrets", kEmptyBoard}},
+         [](skytest::GameHarness& h) {
+             h.game().debugSetStar(100);
+             GiftMgr* gifts = GiftMgr::getInstance();
+             for (int tries = 0; tries < 50 && gifts->getUfoGiftType() != GiftMgr::UFOGIFTBOXES; ++tries) {
+                 gifts->ufoClosed();  // unclaimed: the next UFO may bring boxes
+                 gifts->dropUFO();
+             }
+             ASSERT_EQ(gifts->getUfoGiftType(), GiftMgr::UFOGIFTBOXES);
+             gifts->ufoGet(GiftMgr::CLAIMSTARS, 6);
+         },
+         [](skytest::GameHarness&) { GiftMgr::getInstance()->ufoClosed(); }},
+        {"PrivilegeBought",
+         {},
+         giveCoins,
+         [](skytest::GameHarness&) { ShopMgr::getInstance()->userBuyPrivilege(PrivilegeType::Discount); }},
         {"StarObstacleDestroyed",
          {},
          [](skytest::GameHarness&) {},
@@ -262,7 +353,9 @@ TEST_P(CrashWalk, EveryStopLeavesTheActionWholeOrUndone) {
         if (key != "crashWalkProbe" && (it == reference.before.end() || it->second != value))
             keys.insert(key);
     }
-    ASSERT_GE(keys.size(), 2u) << "the action changes fewer than two keys";
+    ASSERT_FALSE(keys.empty()) << "the action changes no key";
+    for (const std::string& key : action.saves)
+        EXPECT_EQ(keys.count(key), 1u) << "the action did not save " << key;
     std::string keyList;
     for (const std::string& key : keys) keyList += " " + key;
 
@@ -280,7 +373,9 @@ TEST_P(CrashWalk, EveryStopLeavesTheActionWholeOrUndone) {
                               (now == run.after.end() || was->second == now->second);
             if (same) continue;
             ++changed;
-            if (!isMoment(key)) EXPECT_EQ(now->second, reference.after.at(key)) << key;
+            if (!isMoment(key)) {
+                EXPECT_EQ(now->second, reference.after.at(key)) << key;
+            }
         }
         EXPECT_TRUE(changed == 0 || changed == static_cast<int>(keys.size()))
             << changed << " of " << keys.size() << " keys changed";

@@ -98,7 +98,9 @@ TEST_P(GiftRestore, BringsTheBoxesBack) {
     EXPECT_EQ(found, c.boxesAfter);
     EXPECT_EQ(gifts().getPendingNormalGifts(), c.owedAfter);
     for (int i : c.turrets) EXPECT_EQ(turretLevelAt(i), 3) << "the turret keeps slot " << i;
-    if (!c.saved) EXPECT_EQ(savedBoxes(), "none") << "an old save stays as it was";
+    if (!c.saved) {
+        EXPECT_EQ(savedBoxes(), "none") << "an old save stays as it was";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

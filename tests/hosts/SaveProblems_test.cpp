@@ -13,9 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "store/KeyValueStore.h"
-
 #include "HeadlessRun.h"
+#include "store/KeyValueStore.h"
 
 namespace sky {
 namespace {
@@ -56,6 +55,8 @@ TEST_F(SaveProblemTest, NoSavePlaysAThrowawayGameOnPurpose) {
     Outcome r = runHeadless("--no-save --seconds 2", "SKYMERGE_DATA_DIR=" + dir + "/unused");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("playing without a save, as asked"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find(" error: "), std::string::npos) << "a save nobody asked for is no fault\n"
+                                                            << r.output;
     EXPECT_FALSE(fs::exists(dir + "/unused/save.db"));
 }
 

@@ -9,11 +9,13 @@ bool AnalyticsLog::open() {
     if (m_out.is_open()) return true;
     if (m_failed) return false;
     std::string dir = m_dataDir;
-    if (dir.empty())
-        if (const sky::Host* host = sky::Host::current()) dir = host->dataDir();
+    const sky::Host* host = sky::Host::current();
+    if (dir.empty() && host) dir = host->dataDir();
     if (dir.empty()) {
         m_failed = true;
-        sky::logError("analytics: no data folder, so events are not kept");
+        // A game that keeps nothing on purpose has already said so.
+        if (!host || !host->playsWithoutSave())
+            sky::logError("analytics: no data folder, so events are not kept");
         return false;
     }
     m_path = dir + "/" + FILE_NAME;
