@@ -105,6 +105,7 @@ public:
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) sky::Director::instance().step(kFrame);
     }
+    const sky::NullRenderer& renderer() const { return m_renderer; }
 
 private:
     Game() {
@@ -345,7 +346,10 @@ void BM_HeavyBattleFrame(benchmark::State& state) {
         long allocations = 0;
         const uint64_t shots = BattleStats::get().shots;
         const uint64_t hits = BattleStats::get().hits;
-        for (auto _ : state) {
+        // Whichever goes first in a frame measures slower (physics_bench's
+        // RawAgainstRaw shows it), so ours and raw take turns to lead.
+        auto us = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+        auto frame = [&] {
             g_allocations = 0;
             g_counting = true;
             const auto t0 = Clock::now();
@@ -353,12 +357,25 @@ void BM_HeavyBattleFrame(benchmark::State& state) {
             Game::get().step();
             const auto t1 = Clock::now();
             g_counting = false;
-            raw.step();
-            const auto t2 = Clock::now();
-            inFlight += static_cast<double>(BulletFac::getInstance()->getLiveBullets().size());
             allocations += g_allocations;
-            ours.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-            theirs.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+            ours.push_back(us(t1 - t0));
+        };
+        auto rawStep = [&] {
+            const auto t0 = Clock::now();
+            raw.step();
+            theirs.push_back(us(Clock::now() - t0));
+        };
+        bool oursLeads = true;
+        for (auto _ : state) {
+            if (oursLeads) {
+                frame();
+                rawStep();
+            } else {
+                rawStep();
+                frame();
+            }
+            oursLeads = !oursLeads;
+            inFlight += static_cast<double>(BulletFac::getInstance()->getLiveBullets().size());
         }
         const double n = static_cast<double>(ours.size());
         state.counters["ours_p50_us"] = percentile(ours, 0.5);
@@ -397,6 +414,50 @@ void BM_ShotsIntoEmptySky(benchmark::State& state) {
     state.counters["allocs_per_shot"] = fired > 0 ? static_cast<double>(allocations) / fired : 0.0;
 }
 BENCHMARK(BM_ShotsIntoEmptySky)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+/// A popup or page on screen over a quiet field: once its opening has played,
+/// a frame should allocate nothing either. Arg: the view's id.
+void BM_FrameWithAViewOpen(benchmark::State& state) {
+    const int view = static_cast<int>(state.range(0));
+    Arena arena(false);
+    ViewMgr::getInstance()->addView(view);
+    Game::get().step(120);  // the opening animation ends, first-time work is done
+    ViewBase* top = ViewMgr::getInstance()->getTopView();
+    if (!top || top->getTag() != view) {
+        state.SkipWithError("the view did not open");
+        return;
+    }
+    long allocations = 0;
+    const uint64_t images = Game::get().renderer().counts().images;
+    const uint64_t texts = Game::get().renderer().counts().texts;
+    for (auto _ : state) {
+        g_allocations = 0;
+        g_counting = true;
+        Game::get().step();
+        g_counting = false;
+        allocations += g_allocations;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["images_per_frame"] =
+        static_cast<double>(Game::get().renderer().counts().images - images) / frames;
+    state.counters["texts_per_frame"] =
+        static_cast<double>(Game::get().renderer().counts().texts - texts) / frames;
+    ViewMgr::getInstance()->remView(view);
+    Game::get().step(60);
+}
+BENCHMARK(BM_FrameWithAViewOpen)
+    ->ArgName("view")
+    ->Arg(ShopView)
+    ->Arg(SignInView)
+    ->Arg(TurretUpgradeView)
+    ->Arg(MoneyBoxView)
+    ->Arg(SetView)
+    ->Arg(CellTurretView)
+    ->Arg(StarBuyView)
+    ->Arg(LevelUpgradeView)
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
 
 // How a long battle went: kills, game overs, bullets, and what the player
 // gained since `coins` and `exp` were read.

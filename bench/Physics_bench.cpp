@@ -117,10 +117,48 @@ void BM_BattleStep_RawBox2D(benchmark::State& state) {
     report(state, raw.begins - begins, raw.separates - separates);
 }
 
+/// Times `first` and `second` stepped one after the other, the one that goes
+/// first changing every step: whichever runs first in a step measures slower
+/// (by some 15 % at 100 bullets, the same world against itself), so a fixed
+/// order would charge that to one side only. Adds each one's time to its total.
+template <class First, class Second>
+void stepInTurn(benchmark::State& state, First&& first, Second&& second,
+                std::chrono::steady_clock::duration& firstTotal,
+                std::chrono::steady_clock::duration& secondTotal) {
+    using Clock = std::chrono::steady_clock;
+    bool firstLeads = true;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        if (firstLeads)
+            first();
+        else
+            second();
+        const auto t1 = Clock::now();
+        if (firstLeads)
+            second();
+        else
+            first();
+        const auto t2 = Clock::now();
+        firstTotal += firstLeads ? t1 - t0 : t2 - t1;
+        secondTotal += firstLeads ? t2 - t1 : t1 - t0;
+        firstLeads = !firstLeads;
+    }
+}
+
+/// Each side's time per step under its name, and the ratio of the first to the second.
+void reportRatio(benchmark::State& state, const char* firstName, std::chrono::steady_clock::duration first,
+                 const char* secondName, std::chrono::steady_clock::duration second) {
+    auto us = [](std::chrono::steady_clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / kMeasuredSteps;
+    };
+    state.counters[firstName] = us(first);
+    state.counters[secondName] = us(second);
+    state.counters["ratio"] = us(first) / us(second);
+}
+
 /// Both worlds stepped in turn in one loop, so that the load of the machine
 /// weighs on both alike; the ratio is ours over raw.
 void BM_BattleStep_Interleaved(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     Director& director = Director::instance();
     director.reset();
     const BattlePlan plan = planFor(state);
@@ -132,22 +170,26 @@ void BM_BattleStep_Interleaved(benchmark::State& state) {
         battle.world->step(PhysicsWorld::kStep);
         raw.step();
     }
-    Clock::duration ours{}, theirs{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        battle.world->step(PhysicsWorld::kStep);
-        const auto t1 = Clock::now();
-        raw.step();
-        ours += t1 - t0;
-        theirs += Clock::now() - t1;
-    }
-    auto us = [](Clock::duration d) {
-        return std::chrono::duration<double, std::micro>(d).count() / kMeasuredSteps;
-    };
-    state.counters["ours_us"] = us(ours);
-    state.counters["raw_us"] = us(theirs);
-    state.counters["ratio"] = us(ours) / us(theirs);
+    std::chrono::steady_clock::duration ours{}, theirs{};
+    stepInTurn(
+        state, [&] { battle.world->step(PhysicsWorld::kStep); }, [&] { raw.step(); }, ours, theirs);
+    reportRatio(state, "ours_us", ours, "raw_us", theirs);
     director.reset();
+}
+
+/// The method's own check: two copies of the raw battle, timed as the
+/// interleaved run times ours against raw. Its ratio should read 1.
+void BM_BattleStep_RawAgainstRaw(benchmark::State& state) {
+    const BattlePlan plan = planFor(state);
+    RawBattle a(plan), b(plan);
+    for (int i = 0; i < kWarmUpSteps; ++i) {
+        a.step();
+        b.step();
+    }
+    std::chrono::steady_clock::duration first{}, second{};
+    stepInTurn(
+        state, [&] { a.step(); }, [&] { b.step(); }, first, second);
+    reportRatio(state, "a_us", first, "b_us", second);
 }
 
 void bulletsAndContinuity(benchmark::internal::Benchmark* b) {
@@ -161,6 +203,7 @@ void bulletsAndContinuity(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_BattleStep_Wrapper)->Apply(bulletsAndContinuity);
 BENCHMARK(BM_BattleStep_RawBox2D)->Apply(bulletsAndContinuity);
 BENCHMARK(BM_BattleStep_Interleaved)->Apply(bulletsAndContinuity);
+BENCHMARK(BM_BattleStep_RawAgainstRaw)->Apply(bulletsAndContinuity);
 
 }  // namespace
 

@@ -34,6 +34,7 @@ Node::~Node() {
 // ------------------------------------------------------------------- geometry
 
 void Node::transformChanged() {
+    m_toParentStale = true;
     if (m_body && !m_bodyMoving) m_body->nodeTransformChanged(*this);
 }
 
@@ -53,11 +54,15 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     transformChanged();
 }
 
-void Node::setContentSize(Size size) { m_contentSize = size; }
+void Node::setContentSize(Size size) {
+    m_contentSize = size;
+    m_toParentStale = true;
+}
 
 void Node::setScale(float sx, float sy) {
     m_scaleX = sx;
     m_scaleY = sy;
+    m_toParentStale = true;
 }
 
 void Node::setRotation(float degrees) {
@@ -66,11 +71,11 @@ void Node::setRotation(float degrees) {
     transformChanged();
 }
 
-Affine Node::nodeToParentTransform() const {
+const Affine& Node::workOutToParent() const {
     // T(position) * R(clockwise) * S * T(-anchor in pixels)
     float rad = m_rotation * kDegToRad;
     float c = std::cos(rad), s = std::sin(rad);
-    Affine m;
+    Affine& m = m_toParent;
     m.a = c * m_scaleX;
     m.b = -s * m_scaleX;
     m.c = s * m_scaleY;
@@ -79,6 +84,7 @@ Affine Node::nodeToParentTransform() const {
                                                    m_anchor.y * m_contentSize.height};
     m.tx = m_position.x - (m.a * anchorPx.x + m.c * anchorPx.y);
     m.ty = m_position.y - (m.b * anchorPx.x + m.d * anchorPx.y);
+    m_toParentStale = false;
     return m;
 }
 
@@ -157,8 +163,7 @@ void Node::removeFromParent() {
     if (m_parent) m_parent->removeChild(this);
 }
 
-void Node::sortChildren() const {
-    if (!m_childrenDirty) return;
+void Node::sortChildrenNow() const {
     std::stable_sort(m_children.begin(), m_children.end(), [](const RefPtr<Node>& a, const RefPtr<Node>& b) {
         if (a->m_localZ != b->m_localZ) return a->m_localZ < b->m_localZ;
         return a->m_arrival < b->m_arrival;
@@ -300,17 +305,23 @@ void Node::visit(Renderer& renderer, const Affine& parentWorld, float parentOpac
     float opacity = parentOpacity * own;
     float childOpacity = m_cascadeOpacity ? opacity : parentOpacity;
     sortChildren();
+    // Sorted by z, the children below this node come first.
+    const size_t count = m_children.size();
+    size_t below = 0;
+    while (below < count && m_children[below]->m_localZ < 0) ++below;
     visitBegin(renderer, world, opacity);
-    visitChildren(renderer, world, childOpacity, true);
+    visitChildren(renderer, world, childOpacity, 0, below);
     draw(renderer, world, opacity);
-    visitChildren(renderer, world, childOpacity, false);
+    visitChildren(renderer, world, childOpacity, below, count);
     visitEnd(renderer, world, opacity);
 }
 
-void Node::visitChildren(Renderer& renderer, const Affine& world, float opacity, bool below) {
-    for (const auto& child : m_children) {
-        if ((child->m_localZ < 0) != below) continue;
-        child->visit(renderer, world, opacity);
+void Node::visitChildren(Renderer& renderer, const Affine& world, float opacity, size_t from, size_t to) {
+    for (size_t i = from; i < to && i < m_children.size(); ++i) {
+        // The next sibling is fetched from memory while this one's subtree is drawn.
+        if (i + 1 < to) __builtin_prefetch(m_children[i + 1].get());
+        Node& child = *m_children[i];
+        if (child.m_visible) child.visit(renderer, world, opacity);
     }
 }
 

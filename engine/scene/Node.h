@@ -83,8 +83,11 @@ public:
     float getRotation() const { return m_rotation; }
     void setRotation(float degreesClockwise);
 
-    /// Transform from this node's content space to its parent's.
-    Affine nodeToParentTransform() const;
+    /// Transform from this node's content space to its parent's. Kept from one
+    /// call to the next until position, anchor, size, scale or rotation change:
+    /// every frame's drawing asks for it of every node, and most never move.
+    /// The reference is the node's own copy: copy it to keep one across a change.
+    const Affine& nodeToParentTransform() const { return m_toParentStale ? workOutToParent() : m_toParent; }
     /// Transform from this node's content space to world (scene) space.
     Affine nodeToWorldTransform() const;
     Vec2 convertToWorldSpace(Vec2 nodePoint) const;
@@ -203,32 +206,42 @@ protected:
     void transformChanged();
 
 private:
-    void visitChildren(Renderer& renderer, const Affine& world, float opacity, bool below);
-    void sortChildren() const;
+    void visitChildren(Renderer& renderer, const Affine& world, float opacity, size_t from, size_t to);
+    void sortChildren() const {
+        if (m_childrenDirty) sortChildrenNow();
+    }
+    void sortChildrenNow() const;
+    const Affine& workOutToParent() const;
     void insertChild(const RefPtr<Node>& child, int z);
     void detachChild(size_t index);
 
-    std::string m_name;
-    int m_tag = -1;
+    // What drawing and the physics sync read of every node, every frame, first
+    // and together: the scene has thousands of nodes, and walking them waits on
+    // memory far more than on arithmetic.
+    mutable Affine m_toParent;
     Vec2 m_position;
-    Vec2 m_anchor;
-    bool m_ignoreAnchor = false;
-    Size m_contentSize;
-    float m_scaleX = 1.f, m_scaleY = 1.f;
     float m_rotation = 0.f;
+    float m_scaleX = 1.f, m_scaleY = 1.f;
+    mutable bool m_toParentStale = true;
     bool m_visible = true;
     uint8_t m_opacity = 255;
     bool m_cascadeOpacity = true;
-    Color3B m_color;
-    int m_localZ = 0;
-    uint64_t m_arrival = 0;
-    Node* m_parent = nullptr;
-    mutable std::vector<RefPtr<Node>> m_children;
     mutable bool m_childrenDirty = false;
+    bool m_bodyMoving = false;
+    bool m_ignoreAnchor = false;
+    int m_localZ = 0;
+    Node* m_parent = nullptr;
+    RefPtr<NodeBody> m_body;
+    mutable std::vector<RefPtr<Node>> m_children;
+    Vec2 m_anchor;
+    Size m_contentSize;
+
+    std::string m_name;
+    int m_tag = -1;
+    Color3B m_color;
+    uint64_t m_arrival = 0;
     bool m_running = false;
     bool m_paused = false;
-    bool m_bodyMoving = false;
-    RefPtr<NodeBody> m_body;
 };
 
 }  // namespace sky

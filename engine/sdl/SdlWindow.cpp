@@ -40,10 +40,13 @@ SDL_Rect letterbox(Size frame, int outputWidth, int outputHeight) {
 std::unique_ptr<SdlWindow> SdlWindow::open(const Options& options) {
     std::unique_ptr<SdlWindow> win(new SdlWindow());
     win->m_frame = options.frame;
-    float scale = options.scale > 0.f ? options.scale : fitScale(options.frame);
+    const float scale = options.fullscreen    ? 1.f
+                        : options.scale > 0.f ? options.scale
+                                              : fitScale(options.frame);
     int w = std::max(1, static_cast<int>(std::lround(options.frame.width * scale)));
     int h = std::max(1, static_cast<int>(std::lround(options.frame.height * scale)));
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const Uint32 flags =
+        SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_RESIZABLE);
 
     requestContext(options.attributes);
     win->m_window =

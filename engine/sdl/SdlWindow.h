@@ -31,6 +31,8 @@ public:
         /// Window points per frame pixel; 0 picks the largest that fits the screen (at most 1).
         float scale = 0.f;
         ContextAttributes attributes;
+        /// The whole screen (a phone); the size above is then the screen's.
+        bool fullscreen = false;
     };
 
     /// Needs SDL's video subsystem started. Null (logged) when no window can be made.

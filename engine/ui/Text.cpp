@@ -1,10 +1,30 @@
 #include "ui/Text.h"
 
+#include <array>
 #include <cmath>
 
 #include "render/Renderer.h"
 
 namespace sky {
+
+namespace {
+// The eight directions of an outline's copies, worked out once: every outlined
+// text draws them on every frame.
+struct Direction {
+    float x, y;
+};
+const std::array<Direction, 8>& outlineDirections() {
+    static const std::array<Direction, 8> directions = [] {
+        std::array<Direction, 8> d{};
+        for (int i = 0; i < 8; ++i) {
+            const float angle = static_cast<float>(i) * 0.7853982f;
+            d[static_cast<size_t>(i)] = {std::cos(angle), std::sin(angle)};
+        }
+        return d;
+    }();
+    return directions;
+}
+}  // namespace
 
 Text::Text() {
     setAnchorPoint({0.5f, 0.5f});
@@ -42,11 +62,10 @@ void Text::draw(Renderer& renderer, const Affine& world, float opacity) {
     if (m_text.empty() || opacity <= 0.f) return;
     if (m_outlineWidth > 0.f) {
         // Eight copies around the text make a ring as wide as asked.
-        for (int i = 0; i < 8; ++i) {
-            const float angle = static_cast<float>(i) * 0.7853982f;
+        for (const Direction& d : outlineDirections()) {
             Affine shift;
-            shift.tx = m_outlineWidth * std::cos(angle);
-            shift.ty = m_outlineWidth * std::sin(angle);
+            shift.tx = m_outlineWidth * d.x;
+            shift.ty = m_outlineWidth * d.y;
             renderer.drawText(m_text, m_fontSize, world * shift, getContentSize(), TextAlign::Center,
                               m_outlineColor, opacity);
         }

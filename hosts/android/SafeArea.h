@@ -1,7 +1,7 @@
 // The screen's safe area on the phone: the edges that the status bar, a notch
 // or the gesture bar cover, in pixels of the window. GameActivity reports them
 // (WindowInsets) through the native setter in AndroidLibrary.cpp whenever they
-// change; the game reads the latest on its own thread.
+// change; SDL_main reads the latest before the game's layouts load.
 //
 // Thread rule: set on Android's UI thread, read on the game thread; each read
 // sees one whole report, never a mix of two.
@@ -20,5 +20,7 @@ struct SafeArea {
 void setSafeArea(const SafeArea& area);
 /// The last report; all zero before the first.
 SafeArea safeArea();
+/// Whether any report has come yet.
+bool safeAreaReported();
 
 }  // namespace skyandroid

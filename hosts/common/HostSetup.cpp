@@ -69,14 +69,17 @@ bool setUpRuntime(const HostOptions& options) {
     FileReader::shared().clearRoots();
     FileReader::shared().addRoot(assets);
     installPngImageSizes(FileReader::shared());
+    applyScreen(options);
+    return true;
+}
 
+void applyScreen(const HostOptions& options) {
     Director& director = Director::instance();
     director.setFrameSize(options.frame);
     // The game sets its own design size at launch; until then the frame's
     // aspect at the design width keeps the fixed-width rule exact.
     director.setDesignSize(Size{1080.f, 1080.f * options.frame.height / options.frame.width});
     director.setSafeInsets({options.insetTop, options.insetBottom});
-    return true;
 }
 
 std::string resolveSaveDir(const HostOptions& options) {
@@ -84,8 +87,8 @@ std::string resolveSaveDir(const HostOptions& options) {
     std::string dataDir = resolveDataDir(options.dataDir);
     // The folder that could not be made is still the one the game names to the player.
     if (dataDir.empty())
-        dataDir = detail::chooseDataDir(options.dataDir, std::getenv("SKYMERGE_DATA_DIR"), std::getenv("XDG_DATA_HOME"),
-                                        std::getenv("HOME"));
+        dataDir = detail::chooseDataDir(options.dataDir, std::getenv("SKYMERGE_DATA_DIR"),
+                                        std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     return dataDir;
 }
 

@@ -19,6 +19,9 @@ namespace sky {
 /// random engine). False, after one line naming the folder, when there is no
 /// asset folder to play with; the host then exits with status 1.
 bool setUpRuntime(const HostOptions& options);
+/// The screen part of it: the frame size, a first design size and the safe
+/// insets (device pixels), before the game's layouts load.
+void applyScreen(const HostOptions& options);
 
 /// The save's folder for the options: none with --no-save, else the folder
 /// --data-dir names or the player's (store/DataDir.h), created. When it cannot

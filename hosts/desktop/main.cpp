@@ -1,9 +1,10 @@
-// skymerge: the game in a desktop window (see DesktopHost.h).
+// skymerge: the game in a desktop window (see hosts/sdl/SdlHost.h).
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#include "DesktopHost.h"
+#include "HostSetup.h"
+#include "SdlHost.h"
 #include "ServiceOptions.h"
 #include "platform/PlatFormBridge.h"
 #include "platform/desktop/DesktopPlatForm.h"
@@ -25,8 +26,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skymerge: %s; see skymerge --help\n", error.c_str());
         return 2;
     }
+    if (!sky::setUpRuntime(options)) return 1;
+    sky::SdlSession session;
+    session.options = options;
+    session.dataDir = sky::resolveSaveDir(options);
     PlatFormBridge::getInstance()->setPlatform(std::make_unique<DesktopPlatForm>(services));
-    const int status = sky::DesktopHost::run(options);
+    const int status = sky::SdlHost::run(session);
     PlatFormBridge::getInstance()->setPlatform(nullptr);  // ends its host thread before exit
     return status;
 }

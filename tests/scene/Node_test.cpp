@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "SceneFixture.h"
+#include "render/Renderer.h"
 
 namespace sky {
 namespace {
@@ -98,6 +103,125 @@ TEST_F(NodeTest, FindsByNameAndTagAndCountsTheSubtree) {
     deep->setVisible(true);
     a->setVisible(false);
     EXPECT_FALSE(deep->isVisibleInTree());
+}
+
+// Each change, made after the transform was read once, shows in the next read
+// exactly as on a node that was given the same state and never read before.
+TEST_F(NodeTest, TransformFollowsEveryChangeMadeAfterItWasRead) {
+    struct Change {
+        const char* what;
+        std::function<void(Node&)> apply;
+    };
+    const Change changes[] = {
+        {"position", [](Node& n) { n.setPosition(31.f, -7.f); }},
+        {"position x", [](Node& n) { n.setPositionX(12.f); }},
+        {"position y", [](Node& n) { n.setPositionY(-40.f); }},
+        {"anchor",
+         [](Node& n) {
+             n.setAnchorPoint({0.25f, 1.f});
+         }},
+        {"anchor ignored", [](Node& n) { n.setIgnoreAnchorPointForPosition(true); }},
+        {"content size",
+         [](Node& n) {
+             n.setContentSize({90.f, 14.f});
+         }},
+        {"scale", [](Node& n) { n.setScale(1.5f); }},
+        {"scale x", [](Node& n) { n.setScaleX(-2.f); }},
+        {"scale y", [](Node& n) { n.setScaleY(0.5f); }},
+        {"rotation", [](Node& n) { n.setRotation(33.f); }},
+        {"moved by its body",
+         [](Node& n) {
+             n.setTransformFromBody({5.f, 6.f}, -120.f);
+         }},
+    };
+    auto start = [](Node& n) {
+        n.setContentSize({40.f, 20.f});
+        n.setAnchorPoint({0.5f, 0.5f});
+        n.setPosition(10.f, 20.f);
+        n.setRotation(15.f);
+        n.setScale(2.f, 3.f);
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        RefPtr<Node> read = Node::create(), fresh = Node::create();
+        start(*read);
+        start(*fresh);
+        const Affine before = read->nodeToParentTransform();
+        change.apply(*read);
+        change.apply(*fresh);
+        const Affine after = read->nodeToParentTransform(), expected = fresh->nodeToParentTransform();
+        EXPECT_FALSE(before.a == after.a && before.b == after.b && before.c == after.c &&
+                     before.d == after.d && before.tx == after.tx && before.ty == after.ty)
+            << "the change should move the node";
+        EXPECT_FLOAT_EQ(after.a, expected.a);
+        EXPECT_FLOAT_EQ(after.b, expected.b);
+        EXPECT_FLOAT_EQ(after.c, expected.c);
+        EXPECT_FLOAT_EQ(after.d, expected.d);
+        EXPECT_FLOAT_EQ(after.tx, expected.tx);
+        EXPECT_FLOAT_EQ(after.ty, expected.ty);
+    }
+}
+
+// Drawing walks the tree: below-zero children, the node, then the rest, by z
+// then arrival; hidden subtrees are left out; each picture sits where its
+// node is now, also when the node moved since the last frame.
+TEST_F(NodeTest, DrawingVisitsChildrenByZAroundTheirParentAtTheirCurrentPlace) {
+    struct Recorder final : Renderer {
+        std::vector<std::string> images;
+        std::vector<Vec2> origins;
+        void beginFrame(Size, Color4B) override {}
+        void endFrame() override {}
+        void drawImage(const std::string& path, const Affine& world, Size, Color3B, float) override {
+            images.push_back(path);
+            origins.push_back(world.apply(Vec2{}));
+        }
+        void fillRect(const Affine&, Size, Color4B) override {}
+        void drawText(const std::string&, float, const Affine&, Size, TextAlign, Color3B, float) override {}
+        void pushClip(const Rect&) override {}
+        void popClip() override {}
+    };
+    struct Picture final : Node {
+        std::string path;
+        void draw(Renderer& r, const Affine& world, float opacity) override {
+            r.drawImage(path, world, getContentSize(), getColor(), opacity);
+        }
+    };
+    auto picture = [](const std::string& path, float x) {
+        RefPtr<Picture> p = make<Picture>();
+        p->path = path;
+        p->setPosition(x, 0.f);
+        return p;
+    };
+    RefPtr<Picture> parent = picture("parent", 100.f);
+    scene->addChild(parent);
+    parent->addChild(picture("above 1", 1.f), 1);
+    parent->addChild(picture("below -1", 2.f), -1);
+    parent->addChild(picture("level 0", 3.f));
+    RefPtr<Picture> hidden = picture("hidden", 4.f);
+    hidden->setVisible(false);
+    hidden->addChild(picture("under hidden", 5.f));
+    parent->addChild(hidden);
+    parent->addChild(picture("below -2", 6.f), -2);
+    RefPtr<Picture> late = picture("below -1 later", 7.f);
+    parent->addChild(late, -1);
+
+    Recorder recorder;
+    scene->visit(recorder, Affine::identity(), 1.f);
+    EXPECT_EQ(recorder.images, (std::vector<std::string>{"below -2", "below -1", "below -1 later", "parent",
+                                                         "level 0", "above 1"}));
+    ASSERT_EQ(recorder.origins.size(), 6u);
+    EXPECT_FLOAT_EQ(recorder.origins[2].x, 107.f);
+
+    parent->setPosition(200.f, 50.f);
+    late->setLocalZOrder(2);
+    recorder.images.clear();
+    recorder.origins.clear();
+    scene->visit(recorder, Affine::identity(), 1.f);
+    EXPECT_EQ(recorder.images, (std::vector<std::string>{"below -2", "below -1", "parent", "level 0",
+                                                         "above 1", "below -1 later"}));
+    ASSERT_EQ(recorder.origins.size(), 6u);
+    EXPECT_FLOAT_EQ(recorder.origins.back().x, 207.f);
+    EXPECT_FLOAT_EQ(recorder.origins.back().y, 50.f);
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/Log.h"
+#include "platform/IAPBridge.h"
 #include "platform/PlatFormBridge.h"
+#include "util/DateUtils.h"
 
 // Sections: the state kept from loading; attaching threads; calls in flight;
-// the two static calls; the native callC; JNI_OnLoad / JNI_OnUnload.
+// the static calls; the natives (callC, the store's results);
+// JNI_OnLoad / JNI_OnUnload.
 
 namespace {
 
@@ -26,6 +30,10 @@ std::atomic<int> g_callsInFlight{0};
 jclass g_activity = nullptr;  // global reference
 jmethodID g_showRewardVideoAd = nullptr;
 jmethodID g_isAdReady = nullptr;
+jmethodID g_requestProducts = nullptr;
+jmethodID g_pay = nullptr;
+jmethodID g_vibrate = nullptr;
+jclass g_stringClass = nullptr;  // global reference to java/lang/String, for product lists
 
 // --- Attaching threads
 
@@ -98,9 +106,15 @@ bool clearException(JNIEnv* env, const char* method, std::atomic<bool>& reported
     return true;
 }
 
-jmethodID findStatic(JNIEnv* env, const char* name, const char* signature) {
+// Null when the activity has no such method; NoSuchMethodError is cleared.
+jmethodID lookUpStatic(JNIEnv* env, const char* name, const char* signature) {
     jmethodID id = env->GetStaticMethodID(g_activity, name, signature);
-    if (env->ExceptionCheck()) env->ExceptionClear();  // NoSuchMethodError
+    if (env->ExceptionCheck()) env->ExceptionClear();
+    return id;
+}
+
+jmethodID findStatic(JNIEnv* env, const char* name, const char* signature) {
+    jmethodID id = lookUpStatic(env, name, signature);
     if (!id)
         sky::logError(std::string("JNI: GameActivity has no static ") + name + signature +
                       "; calls to it do nothing");
@@ -119,6 +133,75 @@ void JNICALL callC(JNIEnv* env, jclass, jstring message) {
         PlatFormBridge::getInstance()->onAdClosed();
     else if (text == "onAdLoaded")
         PlatFormBridge::getInstance()->onAdLoadDid();
+}
+
+// A product id as stores write them (letters, digits, '_', '.'; any printable
+// ASCII is let through). It is also what NewStringUTF may be given: Android's
+// checked JNI aborts the app on bytes that are not modified UTF-8.
+bool isStoreProductId(const std::string& id) {
+    if (id.empty()) return false;
+    for (unsigned char c : id)
+        if (c < 0x21 || c > 0x7e) return false;
+    return true;
+}
+
+void reportBadProductId(const std::string& id, std::atomic<bool>& reported) {
+    if (!reported.exchange(true))
+        sky::logError("JNI: product id \"" + id +
+                      "\" is no store product id (printable ASCII); it is not sent");
+}
+
+// --- The store's results: GameActivity's natives, on the thread its store
+// reports on (Android's UI thread). They only copy what Java sent into the
+// store bridge, which moves it onto the game thread; the bridge refuses an
+// unknown product or a missing order id there, with its one message.
+
+// The store library's listener, as the desktop's simulated store has one.
+IAPBridge& storeListener() {
+    static IAPBridge listener;
+    return listener;
+}
+
+// A Java string as UTF-8 (modified UTF-8 has no inner NUL); null reads as "".
+// False only when the JVM is out of memory: its OutOfMemoryError is then
+// pending for the caller, and the store reports the purchase again later.
+bool readJavaText(JNIEnv* env, jstring text, std::string* out) {
+    out->clear();
+    if (!text) return true;
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    if (!chars) return false;
+    out->assign(chars, std::strlen(chars));
+    env->ReleaseStringUTFChars(text, chars);
+    return true;
+}
+
+// nativeProductsArrived(String[] known): the store answered the product request.
+void JNICALL productsArrived(JNIEnv*, jclass, jobjectArray known) {
+    if (!known) {
+        std::string why = "the store sent no product list";
+        sky::logError("JNI: GameActivity.nativeProductsArrived: " + why + "; the purchase fails");
+        storeListener().onRequestProductsError(HostActivity::MALFORMED_RESULT, why);
+        return;
+    }
+    storeListener().onRequestProductsFinish();
+}
+
+// nativePurchased(String productId, String orderId): a payment went through.
+void JNICALL purchased(JNIEnv* env, jclass, jstring productId, jstring orderId) {
+    std::string product, order;
+    if (!readJavaText(env, productId, &product) || !readJavaText(env, orderId, &order)) return;
+    std::string time = Ko::DateUtils::getSysCurTimeByStr();
+    std::string noError;
+    storeListener().onPay(product, IAPPaymentPurchased, 1, 0, noError, order, time);
+}
+
+// nativePurchaseFailed(String productId, int errorCode): nothing was charged.
+void JNICALL purchaseFailed(JNIEnv* env, jclass, jstring productId, jint errorCode) {
+    std::string product;
+    if (!readJavaText(env, productId, &product)) return;
+    std::string message = "the store refused the payment (code " + std::to_string(errorCode) + ")";
+    std::string noOrder, noTime;
+    storeListener().onPay(product, IAPPaymentFailed, 1, errorCode, message, noOrder, noTime);
 }
 
 }  // namespace
@@ -146,9 +229,110 @@ bool isAdReady() {
     return ready == JNI_TRUE;
 }
 
+// The game thread is attached once and never returns to Java while the game
+// runs (SDL_main), so no local reference made here is ever freed for it: each
+// is deleted as soon as it has been passed on.
+bool requestProducts(const std::vector<std::string>& productIds) {
+    static std::atomic<bool> reported{false};
+    static std::atomic<bool> reportedId{false};
+    std::vector<std::string> sendable;
+    for (const std::string& id : productIds) {
+        if (isStoreProductId(id))
+            sendable.push_back(id);
+        else
+            reportBadProductId(id, reportedId);
+    }
+    const JavaCall call;
+    JNIEnv* env = call.env();
+    if (!env || !g_requestProducts || !g_stringClass) return false;
+    jobjectArray ids = env->NewObjectArray(static_cast<jsize>(sendable.size()), g_stringClass, nullptr);
+    if (!ids) {
+        clearException(env, "requestProducts (out of memory)", reported);
+        return false;
+    }
+    for (size_t i = 0; i < sendable.size(); ++i) {
+        jstring id = env->NewStringUTF(sendable[i].c_str());
+        if (!id) {
+            clearException(env, "requestProducts (out of memory)", reported);
+            env->DeleteLocalRef(ids);
+            return false;
+        }
+        env->SetObjectArrayElement(ids, static_cast<jsize>(i), id);
+        env->DeleteLocalRef(id);
+    }
+    env->CallStaticVoidMethod(g_activity, g_requestProducts, ids);
+    env->DeleteLocalRef(ids);
+    return !clearException(env, "requestProducts", reported);
+}
+
+bool pay(const std::string& productId) {
+    static std::atomic<bool> reported{false};
+    static std::atomic<bool> reportedId{false};
+    if (!isStoreProductId(productId)) {
+        reportBadProductId(productId, reportedId);
+        return false;
+    }
+    const JavaCall call;
+    JNIEnv* env = call.env();
+    if (!env || !g_pay) return false;
+    jstring id = env->NewStringUTF(productId.c_str());
+    if (!id) {
+        clearException(env, "pay (out of memory)", reported);
+        return false;
+    }
+    env->CallStaticVoidMethod(g_activity, g_pay, id);
+    env->DeleteLocalRef(id);
+    return !clearException(env, "pay", reported);
+}
+
+void vibrate(int millis) {
+    static std::atomic<bool> reported{false};
+    const JavaCall call;
+    JNIEnv* env = call.env();
+    if (!env || !g_vibrate) return;
+    env->CallStaticVoidMethod(g_activity, g_vibrate, static_cast<jint>(millis));
+    clearException(env, "vibrate", reported);
+}
+
 }  // namespace HostActivity
 
 // --- Loading
+
+namespace {
+
+// The store is a part of its own: an activity without it (an older shell, the
+// JVM tests' small ones) still plays, and is told once that nothing can be bought.
+void registerStore(JNIEnv* env) {
+    const JNINativeMethod natives[] = {
+        {const_cast<char*>("nativeProductsArrived"), const_cast<char*>("([Ljava/lang/String;)V"),
+         reinterpret_cast<void*>(&productsArrived)},
+        {const_cast<char*>("nativePurchased"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
+         reinterpret_cast<void*>(&purchased)},
+        {const_cast<char*>("nativePurchaseFailed"), const_cast<char*>("(Ljava/lang/String;I)V"),
+         reinterpret_cast<void*>(&purchaseFailed)},
+    };
+    jclass string = env->FindClass("java/lang/String");
+    if (string) {
+        g_stringClass = static_cast<jclass>(env->NewGlobalRef(string));
+        env->DeleteLocalRef(string);
+    }
+    if (env->ExceptionCheck()) env->ExceptionClear();
+    const bool registered = env->RegisterNatives(g_activity, natives, 3) == JNI_OK;
+    if (!registered) env->ExceptionClear();  // NoSuchMethodError
+    if (registered && g_stringClass) {
+        g_requestProducts = lookUpStatic(env, "requestProducts", "([Ljava/lang/String;)V");
+        g_pay = lookUpStatic(env, "pay", "(Ljava/lang/String;)V");
+        if (g_requestProducts && g_pay) return;
+    }
+    g_requestProducts = g_pay = nullptr;
+    sky::logError(
+        "JNI: GameActivity has no store (static requestProducts(String[]), pay(String) and the natives "
+        "nativeProductsArrived(String[]), nativePurchased(String, String), nativePurchaseFailed(String, "
+        "int)); "
+        "purchases fail");
+}
+
+}  // namespace
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     JNIEnv* env = nullptr;
@@ -182,6 +366,8 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     }
     g_showRewardVideoAd = findStatic(env, "showRewardVideoAd", "()V");
     g_isAdReady = findStatic(env, "isAdReady", "()Z");
+    g_vibrate = findStatic(env, "vibrate", "(I)V");
+    registerStore(env);
     g_vm.store(vm, std::memory_order_release);
     return kJniVersion;
 }
@@ -191,9 +377,15 @@ extern "C" JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* vm, void*) {
     // A call that saw the VM may still be inside Java; it ends on its own.
     while (g_callsInFlight.load(std::memory_order_seq_cst) != 0) std::this_thread::yield();
     JNIEnv* env = nullptr;
-    if (vm->GetEnv(reinterpret_cast<void**>(&env), kJniVersion) == JNI_OK && g_activity)
-        env->DeleteGlobalRef(g_activity);
+    if (vm->GetEnv(reinterpret_cast<void**>(&env), kJniVersion) == JNI_OK) {
+        if (g_activity) env->DeleteGlobalRef(g_activity);
+        if (g_stringClass) env->DeleteGlobalRef(g_stringClass);
+    }
     g_activity = nullptr;
+    g_stringClass = nullptr;
     g_showRewardVideoAd = nullptr;
     g_isAdReady = nullptr;
+    g_requestProducts = nullptr;
+    g_pay = nullptr;
+    g_vibrate = nullptr;
 }

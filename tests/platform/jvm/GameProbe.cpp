@@ -14,6 +14,7 @@
 #include "event/GameSubject.h"
 #include "event/VexObserver.h"
 #include "platform/ADMgr.h"
+#include "platform/PlatFormBridge.h"
 #include "platform/android/HostActivity.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -30,7 +31,8 @@ public:
 
 private:
     static constexpr int kIds[] = {
-        0, AdLoaded, AdLoadFailed, MoneyBoxAdDone, MoneyBoxAdFailed, UFORewardAdDone, UFORewardAdFailed};
+        0,          AdLoaded,        AdLoadFailed,      MoneyBoxAdDone, MoneyBoxAdFailed, UFORewardAdDone,
+        UFORewardAdFailed, IapPayComplete, IapPayFailed};
 };
 
 Heard* g_heard = nullptr;                    // game thread (the Java test's main thread)
@@ -75,6 +77,23 @@ JNIEXPORT jstring JNICALL Java_com_skymerge_test_GameProbe_logs(JNIEnv* env, jcl
     std::string out;
     for (const std::string& line : *g_logs) out += line + "\n";
     return text(env, out);
+}
+
+JNIEXPORT void JNICALL Java_com_skymerge_test_GameProbe_buy(JNIEnv* env, jclass, jstring productId,
+                                                             jobjectArray sold) {
+    std::vector<std::string> ids;
+    for (jsize i = 0; i < env->GetArrayLength(sold); ++i) {
+        jstring id = static_cast<jstring>(env->GetObjectArrayElement(sold, i));
+        const char* chars = env->GetStringUTFChars(id, nullptr);
+        ids.emplace_back(chars);
+        env->ReleaseStringUTFChars(id, chars);
+        env->DeleteLocalRef(id);
+    }
+    const char* chars = env->GetStringUTFChars(productId, nullptr);
+    const std::string product(chars);
+    env->ReleaseStringUTFChars(productId, chars);
+    PlatFormBridge::getInstance()->initProductIds(ids);
+    PlatFormBridge::getInstance()->pay(product, 1);
 }
 
 JNIEXPORT jboolean JNICALL Java_com_skymerge_test_GameProbe_readyFromNativeThread(JNIEnv*, jclass) {

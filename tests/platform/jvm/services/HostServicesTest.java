@@ -1,5 +1,6 @@
 import com.skymerge.game.services.DevelopmentServices;
 import com.skymerge.game.services.GameChannel;
+import com.skymerge.game.services.GameStore;
 import com.skymerge.game.services.HostServices;
 import com.skymerge.game.services.PurchaseListener;
 import com.skymerge.game.services.Scheduler;
@@ -87,6 +88,67 @@ public final class HostServicesTest {
         }
     }
 
+    /** What the activity's natives would hand the game. */
+    static final class NativeRecorder implements GameStore.Natives {
+        final List<String> heard = new ArrayList<>();
+
+        @Override
+        public void productsArrived(String[] known) {
+            heard.add("products " + (known == null ? "null" : Arrays.asList(known)));
+        }
+
+        @Override
+        public void purchased(String productId, String orderId) {
+            heard.add("purchased " + productId + " " + orderId);
+        }
+
+        @Override
+        public void purchaseFailed(String productId, int errorCode) {
+            heard.add("failed " + productId + " " + errorCode);
+        }
+    }
+
+    /** The game's store requests through GameStore to the services and back to the natives. */
+    static void store(ManualClock clock) {
+        NativeRecorder game = new NativeRecorder();
+        GameStore store = new GameStore(clock, game);
+        HostServices s = Services.create(true, clock, new Recorder(), store, millis -> {});
+
+        // Before the activity has its services: every request fails at once, none is kept.
+        store.pay("star_60");
+        store.requestProducts(new String[] {"star_60"});
+        clock.advance(0);
+        check(game.heard.equals(Arrays.asList("failed star_60 " + GameStore.NOT_READY, "failed  " + GameStore.NOT_READY)),
+                "requests without services: " + game.heard);
+
+        // With them: the list, then a completed and an unknown payment, on the scheduler's thread.
+        game.heard.clear();
+        store.attach(s);
+        String[] asked = {"star_60", "star_300"};
+        store.requestProducts(asked);
+        asked[0] = "changed later";  // the request took its own copy
+        check(game.heard.isEmpty(), "nothing runs on the game's thread: " + game.heard);
+        clock.advance(DevelopmentServices.REQUEST_MILLIS);
+        store.pay("star_300");
+        store.pay("nothing");
+        clock.advance(DevelopmentServices.PAY_MILLIS);
+        check(game.heard.size() == 3, "products and two payments: " + game.heard);
+        check(game.heard.get(0).equals("products [star_60, star_300]"), game.heard.get(0));
+        check(game.heard.get(1).startsWith("purchased star_300 DEV-"), game.heard.get(1));
+        check(game.heard.get(2).equals("failed nothing " + DevelopmentServices.UNKNOWN_PRODUCT), game.heard.get(2));
+
+        // A null list asks for nothing; after the activity has gone, requests fail again.
+        game.heard.clear();
+        store.requestProducts(null);
+        clock.advance(DevelopmentServices.REQUEST_MILLIS);
+        check(game.heard.equals(Arrays.asList("products []")), "a null list: " + game.heard);
+        game.heard.clear();
+        store.attach(null);
+        store.pay("star_60");
+        clock.advance(DevelopmentServices.PAY_MILLIS);
+        check(game.heard.equals(Arrays.asList("failed star_60 " + GameStore.NOT_READY)), "after leaving: " + game.heard);
+    }
+
     public static void main(String[] args) {
         ManualClock clock = new ManualClock();
         Recorder game = new Recorder();
@@ -133,6 +195,8 @@ public final class HostServicesTest {
         s.vibrate(40);
         s.vibrate(10_000);
         check(buzzes.equals(Arrays.asList(1, 40, 500)), "buzzes: " + buzzes);
+
+        store(clock);
 
         // A release build without real services is refused loudly, never faked.
         boolean refused = false;

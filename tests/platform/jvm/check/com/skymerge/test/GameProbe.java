@@ -14,6 +14,8 @@ public final class GameProbe {
     public static native String heard();
     /** The log lines since boot, one per line. */
     public static native String logs();
+    /** Registers the products the game sells and starts buying one, as the star store does. */
+    public static native void buy(String productId, String[] sold);
     /** Asks GameActivity.isAdReady() from a thread the JVM did not start. */
     public static native boolean readyFromNativeThread();
 }

@@ -15,6 +15,8 @@ public final class GlueCheck {
     private static final int MONEY_BOX = 7;
     private static final int UFO = 11;
     private static final int READY = 3;
+    private static final int IAP_PAY_COMPLETE = 30000;
+    private static final int IAP_PAY_FAILED = 30010;
 
     private GlueCheck() {}
 
@@ -101,6 +103,45 @@ public final class GlueCheck {
         String logs = GameProbe.logs();
         expectEquals(1L, logs.lines().filter(l -> l.contains("isAdReady threw")).count(), "told once: " + logs);
         expectEquals(1L, logs.lines().filter(l -> l.contains("showRewardVideoAd threw")).count(), "told once: " + logs);
+
+        store();
+    }
+
+    /** Runs `work` on a Java thread of its own, as a store library reports on its thread. */
+    static void onStoreThread(Runnable work) throws InterruptedException {
+        Thread t = new Thread(work);
+        t.start();
+        t.join();
+    }
+
+    /**
+     * The store: the game asks through the static methods from its own thread,
+     * the store answers through the natives from another, and the game credits
+     * an order once and refuses what it cannot read.
+     */
+    static void store() throws Exception {
+        String[] sold = new String[40];
+        for (int i = 0; i < sold.length; ++i) sold[i] = "stars_" + i;
+        // Three asks inside one native call each: a leaked reference per product would pile up there.
+        for (int round = 0; round < 3; ++round) GameProbe.buy("stars_7", sold);
+        expectEquals(3L, GameActivity.storeCalls.stream().filter(c -> c.startsWith("products [stars_0, stars_1,")).count(),
+                "product requests: " + GameActivity.storeCalls);
+        onStoreThread(() -> GameActivity.nativeProductsArrived(new String[] {"stars_7"}));
+        String before = GameProbe.heard();
+        GameProbe.step(1);
+        expect(GameActivity.storeCalls.contains("pay stars_7"), "paid: " + GameActivity.storeCalls);
+        onStoreThread(() -> GameActivity.nativePurchased("stars_7", "GPA.1"));
+        onStoreThread(() -> GameActivity.nativePurchased("stars_7", "GPA.1"));
+        onStoreThread(() -> GameActivity.nativePurchased(null, null));
+        onStoreThread(() -> GameActivity.nativePurchaseFailed("stars_7", 1));
+        expectEquals(before, GameProbe.heard(), "nothing reaches the game before a frame");
+        GameProbe.step(1);
+        String heard = GameProbe.heard().substring(before.length());
+        expectEquals("," + IAP_PAY_COMPLETE + "," + IAP_PAY_FAILED + "," + IAP_PAY_FAILED + "," + IAP_PAY_FAILED, heard,
+                "credited once, then refused twice and failed once");
+        String logs = GameProbe.logs();
+        expectEquals(1L, logs.lines().filter(l -> l.contains("credited already")).count(), "told once: " + logs);
+        expectEquals(1L, logs.lines().filter(l -> l.contains("no usable order id")).count(), "told once: " + logs);
     }
 
     static void bare() throws Exception {

@@ -9,30 +9,54 @@ import android.os.Vibrator;
 import android.view.View;
 import android.view.WindowInsets;
 
+import com.skymerge.game.services.GameStore;
 import com.skymerge.game.services.HostServices;
-import com.skymerge.game.services.PurchaseListener;
 import com.skymerge.game.services.Services;
 
 import org.libsdl.app.SDLActivity;
 
-import java.util.List;
-
 /**
  * The app: SDL's activity (window, GL surface, touch, audio, the back key as
  * SDLK_AC_BACK, pause and resume) running the game's native library, plus what
- * the game's platform bridge asks of the host. The game calls the two static
- * methods below through JNI and answers through {@link #callC}; the logic
- * behind them is in com.skymerge.game.services (plain Java, tested on the JVM).
+ * the game's platform bridge asks of the host. SDLActivity loads the libraries
+ * below and calls the game's SDL_main on its own thread. The game calls the
+ * static methods below through JNI (videos, the store, vibration) and hears
+ * back through {@link #callC} and the store's natives; the logic behind them is
+ * in com.skymerge.game.services (plain Java, tested on the JVM).
  */
 public class GameActivity extends SDLActivity {
     private static volatile HostServices services;
     private static final Handler ui = new Handler(Looper.getMainLooper());
+    private static final GameStore store =
+            new GameStore((millis, work) -> ui.postDelayed(work, millis), new GameStore.Natives() {
+                @Override
+                public void productsArrived(String[] known) {
+                    nativeProductsArrived(known);
+                }
+
+                @Override
+                public void purchased(String productId, String orderId) {
+                    nativePurchased(productId, orderId);
+                }
+
+                @Override
+                public void purchaseFailed(String productId, int errorCode) {
+                    nativePurchaseFailed(productId, errorCode);
+                }
+            });
 
     /** The game's messages from the host: "onAdLoaded", "onRewarded". */
     public static native void callC(String message);
 
     /** The safe area's edges in window pixels, whenever they change. */
     static native void nativeSetSafeArea(int left, int top, int right, int bottom);
+
+    /** The store's answers, registered by the game's JNI_OnLoad. */
+    static native void nativeProductsArrived(String[] known);
+
+    static native void nativePurchased(String productId, String orderId);
+
+    static native void nativePurchaseFailed(String productId, int errorCode);
 
     @Override
     protected String[] getLibraries() {
@@ -44,7 +68,8 @@ public class GameActivity extends SDLActivity {
         super.onCreate(savedInstanceState);
         final Vibrator vibrator = (Vibrator) getSystemService(VIBRATOR_SERVICE);
         services = Services.create(BuildConfig.DEBUG, (millis, work) -> ui.postDelayed(work, millis),
-                GameActivity::callC, new StoreLog(), millis -> buzz(vibrator, millis));
+                GameActivity::callC, store, millis -> buzz(vibrator, millis));
+        store.attach(services);
         services.loadRewardedVideo();
         View content = getWindow().getDecorView();
         content.setOnApplyWindowInsetsListener((view, insets) -> {
@@ -68,6 +93,30 @@ public class GameActivity extends SDLActivity {
         return s != null && s.isRewardedVideoReady();
     }
 
+    // Called by the game (its thread): requestProducts "([Ljava/lang/String;)V",
+    // pay "(Ljava/lang/String;)V", vibrate "(I)V".
+    public static void requestProducts(String[] productIds) {
+        store.requestProducts(productIds);
+    }
+
+    public static void pay(String productId) {
+        store.pay(productId);
+    }
+
+    public static void vibrate(final int millis) {
+        ui.post(() -> {
+            HostServices s = services;
+            if (s != null) s.vibrate(millis);
+        });
+    }
+
+    @Override
+    protected void onDestroy() {
+        store.attach(null);
+        services = null;
+        super.onDestroy();
+    }
+
     private static void reportSafeArea(WindowInsets insets) {
         if (Build.VERSION.SDK_INT >= 28 && insets.getDisplayCutout() != null) {
             android.view.DisplayCutout cut = insets.getDisplayCutout();
@@ -87,25 +136,6 @@ public class GameActivity extends SDLActivity {
             vibrator.vibrate(VibrationEffect.createOneShot(millis, VibrationEffect.DEFAULT_AMPLITUDE));
         } else {
             vibrator.vibrate(millis);
-        }
-    }
-
-    // Purchases have no way into the game's bridge from Java yet (see docs/android.md):
-    // the development store's results are logged.
-    private static final class StoreLog implements PurchaseListener {
-        @Override
-        public void onProducts(List<String> known) {
-            android.util.Log.i("skymerge", "store: products " + known);
-        }
-
-        @Override
-        public void onPurchased(String productId, String orderId) {
-            android.util.Log.i("skymerge", "store: purchased " + productId + " as " + orderId);
-        }
-
-        @Override
-        public void onPurchaseFailed(String productId, int errorCode) {
-            android.util.Log.w("skymerge", "store: " + productId + " failed (" + errorCode + ")");
         }
     }
 }

@@ -1,17 +1,17 @@
-#include "DesktopHost.h"
+#include "SdlHost.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
+#include <string>
 #include <thread>
 
 #include "HostSetup.h"
 #include "audio/Audio.h"
+#include "base/Log.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
-#include "sdl/FontCache.h"
 #include "sdl/MixerAudio.h"
 #include "sdl/SdlRenderer.h"
 #include "sdl/SdlWindow.h"
@@ -33,11 +33,11 @@ constexpr double kMaxStep = 0.1;
 constexpr double kFastestDisplayFrame = 0.003;
 }  // namespace
 
-int DesktopHost::run(const HostOptions& options) {
-    if (!setUpRuntime(options)) return 1;
-    std::string dataDir = resolveSaveDir(options);
+int SdlHost::run(const SdlSession& session) {
+    const HostOptions& options = session.options;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "skymerge: no display (%s); try scripts/run --headless\n", SDL_GetError());
+        logError(std::string("no display (") + SDL_GetError() +
+                 "); on a desktop, try scripts/run --headless");
         return 1;
     }
     std::unique_ptr<Application> app = makeApplication(options.demo);
@@ -45,6 +45,7 @@ int DesktopHost::run(const HostOptions& options) {
     windowOptions.frame = options.frame;
     windowOptions.scale = options.scale;
     windowOptions.attributes = app->contextAttributes();
+    windowOptions.fullscreen = session.fullscreen;
     std::unique_ptr<SdlWindow> window = SdlWindow::open(windowOptions);
     if (!window) {
         SDL_Quit();
@@ -52,12 +53,12 @@ int DesktopHost::run(const HostOptions& options) {
     }
     int status = 0;
     {
-        FontCache fonts;
+        FontCache fonts(session.fontPath);
         if (fonts.isAvailable()) TextMetrics::setCurrent(&fonts);
         SdlRenderer renderer(window->renderer(), fonts);
         std::unique_ptr<MixerAudio> audio = MixerAudio::open();
         if (audio) Audio::setCurrent(audio.get());
-        DesktopHost host(std::move(dataDir), *window);
+        SdlHost host(session.dataDir, *window);
         host.m_noSave = options.noSave;
         Host::setCurrent(&host);
         Director& director = Director::instance();
@@ -76,7 +77,7 @@ int DesktopHost::run(const HostOptions& options) {
             // A save the game could not open: its screen said why; the run still failed.
             if (host.exitStatus() != 0) status = host.exitStatus();
         } else {
-            std::fprintf(stderr, "skymerge: the application did not start\n");
+            logError("the application did not start");
             status = 1;
         }
         lifecycle.terminate();
@@ -90,7 +91,7 @@ int DesktopHost::run(const HostOptions& options) {
     return status;
 }
 
-int DesktopHost::loop(const HostOptions& options, SdlRenderer& renderer, AppLifecycle& lifecycle) {
+int SdlHost::loop(const HostOptions& options, SdlRenderer& renderer, AppLifecycle& lifecycle) {
     Director& director = Director::instance();
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
@@ -99,12 +100,12 @@ int DesktopHost::loop(const HostOptions& options, SdlRenderer& renderer, AppLife
     int status = 0;
     while (!m_quit) {
         SDL_Event event;
-        while (!m_quit && SDL_PollEvent(&event)) handle(event, lifecycle);
+        while (!m_quit && SDL_PollEvent(&event)) handle(event, renderer, lifecycle);
         if (m_quit || (options.seconds && seconds(Clock::now() - start) >= *options.seconds)) break;
         if (m_minimised || !m_animating) {
             if (!m_minimised && m_needsRedraw) redraw(renderer);
             // Sleeps until something happens; the timeout keeps --seconds honest.
-            if (SDL_WaitEventTimeout(&event, 250)) handle(event, lifecycle);
+            if (SDL_WaitEventTimeout(&event, 250)) handle(event, renderer, lifecycle);
             last = Clock::now();
             continue;
         }
@@ -135,55 +136,49 @@ int DesktopHost::loop(const HostOptions& options, SdlRenderer& renderer, AppLife
     return status;
 }
 
-void DesktopHost::handle(const SDL_Event& event, AppLifecycle& lifecycle) {
-    switch (event.type) {
-        case SDL_QUIT:
+void SdlHost::handle(const SDL_Event& event, SdlRenderer& renderer, AppLifecycle& lifecycle) {
+    switch (hostAction(event)) {
+        case HostAction::None:
+            break;
+        case HostAction::Quit:
             m_quit = true;
             break;
-        case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:  // what X11 window managers without EWMH report on iconify
-                    m_minimised = true;
-                    cancelTouch();
-                    lifecycle.enterBackground();
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    cancelTouch();
-                    lifecycle.enterBackground();
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    m_minimised = false;
-                    m_needsRedraw = true;
-                    lifecycle.enterForeground();
-                    break;
-                case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    m_needsRedraw = true;
-                    break;
-                case SDL_WINDOWEVENT_CLOSE:
-                    m_quit = true;
-                    break;
-            }
+        case HostAction::Hidden:
+            m_minimised = true;
+            cancelTouch();
+            lifecycle.enterBackground();
             break;
-        case SDL_KEYDOWN:
-            if (event.key.repeat) break;
-            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
-                Director::instance().queueBackKey();
-            else if (event.key.keysym.sym == SDLK_F3)
-                m_stats.setVisible(!m_stats.isVisible());
+        case HostAction::Background:
+            cancelTouch();
+            lifecycle.enterBackground();
             break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
+        case HostAction::Foreground:
+            m_minimised = false;
+            m_needsRedraw = true;
+            lifecycle.enterForeground();
+            break;
+        case HostAction::DeviceLost:
+            // The textures went with the device; the caches make them again on use.
+            renderer.textures().clear();
+            renderer.texts().clear();
+            m_needsRedraw = true;
+            break;
+        case HostAction::Redraw:
+            m_needsRedraw = true;
+            break;
+        case HostAction::BackKey:
+            Director::instance().queueBackKey();
+            break;
+        case HostAction::ToggleFrameStats:
+            m_stats.setVisible(!m_stats.isVisible());
+            break;
+        case HostAction::Pointer:
             mouse(event);
             break;
     }
 }
 
-void DesktopHost::mouse(const SDL_Event& event) {
+void SdlHost::mouse(const SDL_Event& event) {
     const bool motion = event.type == SDL_MOUSEMOTION;
     if (!motion && event.button.button != SDL_BUTTON_LEFT) return;
     Director& director = Director::instance();
@@ -202,13 +197,13 @@ void DesktopHost::mouse(const SDL_Event& event) {
     }
 }
 
-void DesktopHost::cancelTouch() {
+void SdlHost::cancelTouch() {
     if (!m_touching) return;
     m_touching = false;
     Director::instance().queueTouch({TouchPhase::Cancelled, m_lastTouch});
 }
 
-void DesktopHost::redraw(SdlRenderer& renderer) {
+void SdlHost::redraw(SdlRenderer& renderer) {
     m_needsRedraw = false;
     renderer.setViewport(m_window.viewport());
     Director::instance().drawScene(renderer);

@@ -1,0 +1,88 @@
+// SDL_main of libskymerge.so run on the desktop: the assets come through SDL's
+// file reading from the current folder (on a phone, the APK), the save goes
+// where SDL keeps a program's files (on a phone, the app's internal storage),
+// and SIGTERM ends the session the way Android's "terminating" does.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;          ///< the exit status, or -1 when the program did not exit normally
+    std::string output;  ///< standard output and error together
+};
+
+// Ends the run with SIGTERM after `seconds` (SDL turns it into SDL_QUIT);
+// --preserve-status keeps the program's own status.
+Outcome runEntry(const std::string& workDir, const std::string& dataHome, const std::string& args = "",
+                 int seconds = 4) {
+    const std::string command =
+        "cd '" + workDir + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + dataHome +
+        "' ASAN_OPTIONS=detect_leaks=0 timeout --preserve-status -s TERM " + std::to_string(seconds) + " " +
+        SKY_ANDROID_ENTRY_EXE + " " + args + " 2>&1";
+    Outcome r{-1, ""};
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
+        const int status = pclose(pipe);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return r;
+}
+
+// A fresh folder per test: the app's storage, or a folder without assets.
+class AndroidEntry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "skyandroid-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string dir;
+};
+
+TEST_F(AndroidEntry, PlaysFromTheArchiveAndSavesInTheAppsStorage) {
+    const Outcome run = runEntry(SKY_ASSET_DIR, dir);
+    if (run.output.find("cannot open a window") != std::string::npos)
+        GTEST_SKIP() << "SDL's dummy driver gave no window: " << run.output;
+    ASSERT_EQ(run.status, 0) << run.output;
+    // No activity reported a safe area: said once, and the game still started.
+    EXPECT_NE(run.output.find("reported no safe area"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("ERROR"), std::string::npos) << run.output;
+    const fs::path save = fs::path(dir) / "Skymerge" / "skymerge" / "save";
+    ASSERT_TRUE(fs::is_directory(save)) << run.output;
+    EXPECT_FALSE(fs::is_empty(save)) << "the session ended without writing its save";
+}
+
+// Android's SDL sends the app events from its own thread: to the background and
+// back, then "terminating", which ends the session on its own (long before the
+// SIGTERM that would end it otherwise) with the save written.
+TEST_F(AndroidEntry, ThePhonesLifecycleEventsEndTheSessionCleanly) {
+    const auto start = std::chrono::steady_clock::now();
+    const Outcome run = runEntry(SKY_ASSET_DIR, dir, "--phone-cycle", 60);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (run.output.find("cannot open a window") != std::string::npos)
+        GTEST_SKIP() << "SDL's dummy driver gave no window: " << run.output;
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_LT(seconds, 50.0) << "SDL_APP_TERMINATING did not end the session";
+    EXPECT_EQ(run.output.find("ERROR"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::is_empty(fs::path(dir) / "Skymerge" / "skymerge" / "save")) << run.output;
+}
+
+TEST_F(AndroidEntry, AnAppWithoutItsAssetsSaysSoAndStops) {
+    const Outcome run = runEntry(dir, dir);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("config/Level.json"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(fs::path(dir) / "Skymerge" / "skymerge" / "save")) << "no save before the assets";
+}
+
+}  // namespace
