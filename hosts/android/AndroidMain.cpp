@@ -8,6 +8,7 @@
 // stands in for the app's internal storage.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -82,8 +83,9 @@ extern "C" SDLMAIN_DECLSPEC int SDL_main(int, char**) {
     waitForSafeArea();
     sky::SdlSession session;
     session.options = skyandroid::phoneOptions(screen.w, screen.h, skyandroid::safeArea());
+    // Without a folder the game shows why it cannot keep anything, as for any
+    // save it cannot open: never a game that looks normal and keeps nothing.
     session.dataDir = skyandroid::saveDirIn(internalStorage().c_str());
-    session.options.noSave = session.dataDir.empty();
     session.fontPath = skyandroid::kFontAsset;
     session.fullscreen = true;
     sky::applyScreen(session.options);
@@ -92,5 +94,8 @@ extern "C" SDLMAIN_DECLSPEC int SDL_main(int, char**) {
     PlatFormBridge::getInstance()->setPlatform(nullptr);
     const int status = sky::SdlHost::run(session);
     sky::setLogSink(nullptr);
-    return status;
+    // The game's managers live for the process, and SDL 2's activity keeps the
+    // process and calls SDL_main again on the next launch: a finished session
+    // (its save written) ends the process, so each launch starts fresh.
+    std::exit(status);
 }

@@ -37,7 +37,7 @@ std::string useAssetArchive(sky::FileReader& reader, std::shared_ptr<const sky::
 
 std::string saveDirIn(const char* internalStorage) {
     if (!internalStorage || !*internalStorage) {
-        sky::logError("Android named no internal storage for the app; playing without a save");
+        sky::logError("Android named no internal storage for the app, so nothing could be saved");
         return std::string();
     }
     const std::string wanted = std::string(internalStorage) + "/save";

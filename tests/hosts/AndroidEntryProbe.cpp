@@ -7,9 +7,12 @@
 //                                       passed, sends what Android's SDL sends when
 //                                       the app leaves the screen, comes back and is
 //                                       ended, as SDL's Java side does from its own thread
+//   android_entry_probe --twice ...     calls SDL_main once more after it returns, as
+//                                       SDL 2's activity does on the next launch
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -37,6 +40,13 @@ void phoneCycle() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--phone-cycle") == 0) std::thread(phoneCycle).detach();
+    bool twice = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--phone-cycle") == 0) std::thread(phoneCycle).detach();
+        twice = twice || std::strcmp(argv[i], "--twice") == 0;
+    }
+    const int status = SDL_main(argc, argv);
+    if (!twice) return status;
+    std::fprintf(stderr, "a second session in the same process\n");
     return SDL_main(argc, argv);
 }

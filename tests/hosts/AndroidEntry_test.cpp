@@ -78,6 +78,30 @@ TEST_F(AndroidEntry, ThePhonesLifecycleEventsEndTheSessionCleanly) {
     EXPECT_FALSE(fs::is_empty(fs::path(dir) / "Skymerge" / "skymerge" / "save")) << run.output;
 }
 
+// SDL 2 keeps the process when the activity ends and calls SDL_main again on
+// the next launch, where the game's managers would still hold the last one.
+TEST_F(AndroidEntry, AFinishedSessionEndsTheProcess) {
+    const Outcome run = runEntry(SKY_ASSET_DIR, dir, "--phone-cycle --twice", 60);
+    if (run.output.find("cannot open a window") != std::string::npos)
+        GTEST_SKIP() << "SDL's dummy driver gave no window: " << run.output;
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("a second session"), std::string::npos) << run.output;
+}
+
+// No storage to save in (here: SDL finds no folder for its files): the game
+// says it cannot keep anything rather than play a game that keeps nothing.
+TEST_F(AndroidEntry, AnAppWithoutItsStorageSaysSo) {
+    const std::string notAFolder = dir + "/data";
+    std::FILE* file = std::fopen(notAFolder.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    const Outcome run = runEntry(SKY_ASSET_DIR, notAFolder);
+    if (run.output.find("cannot open a window") != std::string::npos)
+        GTEST_SKIP() << "SDL's dummy driver gave no window: " << run.output;
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("Cannot write to the save folder"), std::string::npos) << run.output;
+}
+
 TEST_F(AndroidEntry, AnAppWithoutItsAssetsSaysSoAndStops) {
     const Outcome run = runEntry(dir, dir);
     EXPECT_EQ(run.status, 1) << run.output;

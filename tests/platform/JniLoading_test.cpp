@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdarg>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 
 #include "GameHarness.h"
 #include "LogCapture.h"
+#include "TempDir.h"
 #include "data/User.h"
 #include "platform/PlatFormBridge.h"
 #include "platform/ShakeType.h"
@@ -458,6 +460,20 @@ TEST_F(JniStoreGame, AFailedOrUnreachableStoreEndsThePurchase) {
     EXPECT_EQ(PlatFormBridge::getInstance()->getPendingProductId(), "") << "the purchase is over";
     EXPECT_EQ(log.count(sky::LogLevel::Warning, "did not reach the phone's store"), 1u);
     EXPECT_EQ(starCount(), before);
+}
+
+// Until a phone's analytics library takes them, the events stay on the phone.
+TEST(AndroidAnalytics, EventsAreKeptInTheSavesFolder) {
+    skytest::TempDir dir;
+    AndroidPlatForm platform(dir.path());
+    platform.bi("ad_request", MyJson{{"ad_type", 2}});
+    platform.bi("level_up", MyJson{{"level", 3}});
+    std::ifstream in(dir.path() + "/" + AnalyticsLog::FILE_NAME);
+    std::vector<MyJson> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(MyJson::parse(line));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["name"], "ad_request");
+    EXPECT_EQ(lines[1]["payload"]["level"], 3);
 }
 
 // The game's three haptic patterns are short buzzes; anything else buzzes nothing.

@@ -2,7 +2,8 @@
 // host activity's static methods (HostActivity.h). The host loads videos on
 // its own and reports through the native callC, so loadAD does nothing; the
 // store's results come back through the activity's natives into the store
-// bridge. Analytics are dropped.
+// bridge. Analytics events are kept, one JSON line each, in the save's folder
+// (AnalyticsLog), where a phone's analytics library can take them over.
 //
 // A store call that cannot reach Java (no activity, no store in it, or the call
 // threw) ends the purchase at once as a failure (NO_STORE) instead of leaving
@@ -15,11 +16,16 @@
 #include <vector>
 
 #include "platform/PlatFormDelegate.h"
+#include "platform/desktop/AnalyticsLog.h"
 
 class AndroidPlatForm : public PlatFormDelegate {
 public:
     /// The failure code of a purchase that could not reach the phone's store.
     static constexpr int NO_STORE = -11;
+
+    /// `analyticsDir` empty: the running host's data folder.
+    explicit AndroidPlatForm(std::string analyticsDir = std::string())
+        : m_analytics(std::move(analyticsDir)) {}
 
     void init() override {}
     /// GameActivity.showRewardVideoAd(); nothing when it cannot be resolved.
@@ -27,7 +33,7 @@ public:
     /// GameActivity.isAdReady(); false when it cannot be resolved or throws.
     bool adIsReady() override;
     void loadAD() override {}
-    void bi(const std::string&, const MyJson&) override {}
+    void bi(const std::string& name, const MyJson& payload) override { m_analytics.append(name, payload); }
     /// GameActivity.pay(productId).
     void pay(const std::string& productId) override;
     /// GameActivity.requestProducts with the registered identifiers.
@@ -41,4 +47,5 @@ public:
 
 private:
     std::vector<std::string> m_productIds;
+    AnalyticsLog m_analytics;
 };
