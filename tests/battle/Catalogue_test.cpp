@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <set>
 
 #include "LogCapture.h"
@@ -163,6 +164,24 @@ TEST_F(CatalogueTest, TheShippedBattleDataHoldsItsRules) {
     }
     for (int level = 1; level <= 50; ++level)
         EXPECT_EQ(ids.count(std::to_string(level)), 1u) << "the level table names obstacle set " << level;
+
+    // A set may be cut into more, smaller obstacles that each pay less, but a higher set never
+    // pays less per second of clean play: levelling up must not cut a player's income.
+    std::map<int, const rapidjson::Value*> bySet;
+    for (const rapidjson::Value& row : obstacles.GetArray())
+        bySet.emplace(std::stoi(battle_config::readString(row, "id")), &row);
+    float expPerSecond = 0.f;
+    BigNum coinsPerSecond(0);
+    for (const auto& [set, row] : bySet) {
+        SCOPED_TRACE(set);
+        const float rate = battle_config::readFloat(*row, "refreshRate");
+        const float exp = rate * static_cast<float>(battle_config::readInt(*row, "exp"));
+        const BigNum coins = battle_config::readBigNum(*row, "rewardCoin") * rate;
+        EXPECT_GE(exp, expPerSecond) << "experience a second";
+        EXPECT_FALSE(coinsPerSecond > coins) << "coins a second";
+        expPerSecond = exp;
+        coinsPerSecond = coins;
+    }
 }
 
 TEST(ConfigRead, BigNumbersReadAsNumbersAndAnythingElseAsZero) {

@@ -199,15 +199,20 @@ TEST(ShippedLevelTable, FiftyRowsThatFitTheObstacleSets) {
     };
     ASSERT_EQ(levels.Size(), 50u);
     BigNum previous(0);
+    int previousThreshold = 0;
     for (rapidjson::SizeType i = 0; i < levels.Size(); ++i) {
         const auto& row = levels[i];
         const int level = static_cast<int>(i) + 1;
         SCOPED_TRACE(level);
         EXPECT_EQ(row["level"].GetInt(), level);
-        if (level < 50)
+        if (level < 50) {
             EXPECT_GT(row["upgradeExp"].GetInt(), 0);
-        else
+            EXPECT_GE(row["upgradeExp"].GetInt(), previousThreshold)
+                << "no level asks for less than the one before";
+            previousThreshold = row["upgradeExp"].GetInt();
+        } else {
             EXPECT_EQ(row["upgradeExp"].GetInt(), 0);
+        }
         EXPECT_TRUE(sets.count(row["obstacleId"].GetString()));
         const int box = std::stoi(row["moneyBoxId"].GetString());
         EXPECT_EQ(box, (level + 4) / 5);

@@ -3,16 +3,31 @@
 docs/battle-balance.md, so that a retune changes a formula, not fifty rows.
 
   tools/balance/obstacles.py [--life-min 3] [--life-max 8] [--boost 1.25]
-                             [--late-boost 1.25] [--late-from 15] [--file assets/config/Obstacle.json]
+                             [--late-boost 1.25] [--late-from 15]
+                             [--dense-from 7] [--dense-rate 0.8] [--dense-boost 1.1] [--dense-boost-to 20]
+                             [--file assets/config/Obstacle.json]
+                             [--levels assets/config/Level.json [--flat-from 33]]
 
 Life of set N: between LIFE_MIN and LIFE_MAX times D(N) = 10 * 2.25^(N-1),
 the damage per second of one level-N turret, times a boost: BOOST up to set
-LATE_FROM, then growing evenly to LATE_BOOST at set 50. Other columns are kept.
+LATE_FROM, then growing evenly to LATE_BOOST at set 50.
+
+From set DENSE_FROM on, a set is cut into more, smaller obstacles: its rate is
+at least DENSE_RATE, rising evenly to 1.2 at set 50 (never below the base rate
+0.4 + 0.8 (N - 1) / 49), and with k = rate / base rate its life, experience
+(5 + N) and coins (priceCoinBuy of level N - 3, divided by 8) are divided by k,
+so that a set still asks and pays the same per second of clean play; up to set
+DENSE_BOOST_TO its life is then multiplied by DENSE_BOOST. Sets below
+DENSE_FROM keep their rate, experience and coins as they are.
 
 With --levels assets/config/Level.json it also writes each level's
 `suggestionBattle`: 10 x refreshRate x the mean life of the level's set, the
 mean taken over draws made the way the game draws a life (a digit count
-uniform between the bounds' lengths, then digit by digit within them).
+uniform between the bounds' lengths, then digit by digit within them). With
+--flat-from F the thresholds (`upgradeExp`) from level F on ask for as many
+kills as level F - 1 does: upgradeExp(F - 1) x exp(L) / exp(F - 1), two
+significant figures, so that late levels take about equally long where spawns
+are held back by room rather than by the rate.
 """
 import argparse
 import json
@@ -48,6 +63,17 @@ def draw_life(lo, hi, rng):
     return int("".join(digits))
 
 
+def base_rate(n):
+    return round(0.4 + 0.8 * (n - 1) / 49, 2)
+
+
+def dense_rate(n, first, floor):
+    """The rate of set n: at least `floor` from set `first`, rising to 1.2 at set 50."""
+    if first is None or n < first:
+        return base_rate(n)
+    return max(base_rate(n), round(floor + (1.2 - floor) * (n - first) / (50 - first), 2))
+
+
 def mean_life(row, draws=20000):
     rng = random.Random(1)
     lo, hi = plain(row["minLife"]), plain(row["maxLife"])
@@ -66,6 +92,11 @@ def main():
     ap.add_argument("--boost", type=float, default=1.0)
     ap.add_argument("--late-boost", type=float, default=None)
     ap.add_argument("--late-from", type=int, default=15)
+    ap.add_argument("--dense-from", type=int, default=None)
+    ap.add_argument("--dense-rate", type=float, default=0.8)
+    ap.add_argument("--dense-boost", type=float, default=1.0)
+    ap.add_argument("--dense-boost-to", type=int, default=50)
+    ap.add_argument("--flat-from", type=int, default=None)
     ap.add_argument("--file", default="assets/config/Obstacle.json")
     ap.add_argument("--levels", help="Level.json whose suggestionBattle follows the new lives")
     a = ap.parse_args()
@@ -74,9 +105,17 @@ def main():
         n = int(row["id"])
         late = a.boost if a.late_boost is None else a.late_boost
         boost = a.boost + (late - a.boost) * max(0, n - a.late_from) / (50 - a.late_from)
-        d = 10 * 2.25 ** (n - 1) * boost
+        rate = dense_rate(n, a.dense_from, a.dense_rate)
+        k = rate / base_rate(n)
+        dense = a.dense_from is not None and n >= a.dense_from
+        extra = a.dense_boost if dense and n <= a.dense_boost_to else 1.0
+        d = 10 * 2.25 ** (n - 1) * boost / k * extra
         row["minLife"] = sci(a.life_min * d)
         row["maxLife"] = sci(a.life_max * d)
+        if dense:
+            row["refreshRate"] = rate
+            row["exp"] = max(1, round((5 + n) / k))
+            row["rewardCoin"] = sci(100 * 1.9 ** (max(1, n - 3) - 1) / 8 / k)
     write_rows(a.file, rows)
     if a.levels:
         sets = {row["id"]: row for row in rows}
@@ -84,6 +123,12 @@ def main():
         for level in levels:
             s = sets[level["obstacleId"]]
             level["suggestionBattle"] = sci(10 * s["refreshRate"] * mean_life(s))
+        if a.flat_from:
+            anchor = levels[a.flat_from - 2]
+            kills = anchor["upgradeExp"] / sets[anchor["obstacleId"]]["exp"]
+            for level in levels[a.flat_from - 1:]:
+                if level["upgradeExp"] > 0:  # the last level has no threshold
+                    level["upgradeExp"] = int(float(f"{kills * sets[level['obstacleId']]['exp']:.2g}"))
         write_rows(a.levels, levels)
 
 

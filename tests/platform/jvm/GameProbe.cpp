@@ -1,9 +1,13 @@
 // The game side of the JVM test: the JNI glue's library plus the natives of
 // com.skymerge.test.GameProbe, through which the Java test drives the game
-// thread and reads what the game heard. The default platform stays in place,
-// so videos go through AndroidPlatForm to GameActivity.
+// thread and reads what the game heard. The platform is the phone's,
+// AndroidPlatForm, so videos go through it to GameActivity; its analytics go to
+// a scratch folder, as a phone's host gives it the save's folder.
 #include <jni.h>
+#include <stdlib.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,6 +19,7 @@
 #include "event/VexObserver.h"
 #include "platform/ADMgr.h"
 #include "platform/PlatFormBridge.h"
+#include "platform/android/AndroidPlatForm.h"
 #include "platform/android/HostActivity.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -30,9 +35,15 @@ public:
     std::vector<int> ids;
 
 private:
-    static constexpr int kIds[] = {
-        0,          AdLoaded,        AdLoadFailed,      MoneyBoxAdDone, MoneyBoxAdFailed, UFORewardAdDone,
-        UFORewardAdFailed, IapPayComplete, IapPayFailed};
+    static constexpr int kIds[] = {0,
+                                   AdLoaded,
+                                   AdLoadFailed,
+                                   MoneyBoxAdDone,
+                                   MoneyBoxAdFailed,
+                                   UFORewardAdDone,
+                                   UFORewardAdFailed,
+                                   IapPayComplete,
+                                   IapPayFailed};
 };
 
 Heard* g_heard = nullptr;                    // game thread (the Java test's main thread)
@@ -52,6 +63,10 @@ JNIEXPORT void JNICALL Java_com_skymerge_test_GameProbe_boot(JNIEnv*, jclass) {
     sky::Director& director = sky::Director::instance();
     director.reset();
     director.runScene(sky::Scene::create());
+    static char folder[] = "/tmp/skymerge-jvm-XXXXXX";
+    PlatFormBridge::getInstance()->setPlatform(
+        std::make_unique<AndroidPlatForm>(mkdtemp(folder) ? folder : ""));
+    std::atexit([] { std::filesystem::remove_all(folder); });
     g_heard = new Heard();  // lives as long as the JVM: the bus keeps its pointer
 }
 
@@ -80,7 +95,7 @@ JNIEXPORT jstring JNICALL Java_com_skymerge_test_GameProbe_logs(JNIEnv* env, jcl
 }
 
 JNIEXPORT void JNICALL Java_com_skymerge_test_GameProbe_buy(JNIEnv* env, jclass, jstring productId,
-                                                             jobjectArray sold) {
+                                                            jobjectArray sold) {
     std::vector<std::string> ids;
     for (jsize i = 0; i < env->GetArrayLength(sold); ++i) {
         jstring id = static_cast<jstring>(env->GetObjectArrayElement(sold, i));
