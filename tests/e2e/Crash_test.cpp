@@ -5,12 +5,12 @@
 // The kill: the run is frozen (SIGSTOP) at a random moment, the save is read
 // as it stands, which is every write the game has made so far, then the run
 // is killed. After each kill: the save opens without complaint, passes
-// SQLite's integrity check and holds what it held at the kill. One write may
-// have been on its way when the run froze; a write that had not returned yet
+// SQLite's integrity check and holds what it held at the kill. One commit may
+// have been on its way when the run froze; a commit that had not returned yet
 // may land or not, so the reopened save may differ from the frozen one in that
-// one key and nowhere else. The next run then starts from the save: its first
-// report row (written at launch, before any frame) shows the saved level,
-// coins, stars and board, and its log shows no error.
+// commit's keys (one key, or the keys of one whole action) and nowhere else. The next run then starts from
+// the save: its first report row (written at launch, before any frame) shows the saved level, coins, stars
+// and board, and its log shows no error.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -23,6 +23,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -68,6 +69,35 @@ std::vector<std::string> differingKeys(const Save& a, const Save& b) {
     for (const auto& [key, value] : b)
         if (!a.count(key)) keys.push_back(key);
     return keys;
+}
+
+// The keys one commit of the game writes together, for each whole action a
+// bot run makes.
+const std::set<std::string> kOneCommit[] = {
+    {"curExepressValue", "coin", "star"},                              // a kill
+    {"coin", "turretPrices", "turrets", "coinBuyOwedTurret", "star"},  // a purchase, a sale
+    {"turrets", "unLockTowerTopLevel", "giftBoxes"},                   // a move, a merge, a gift box
+    {"level", "curExepressValue", "star"},                             // a level-up
+    {"signInDateKey", "signInWeekKey", "star"},                        // the sign-in
+    {"lastOffLine", "coin", "star", "buff"},                           // the offline reward, leaving
+    {"buff", "star"},                                                  // a buff bought
+    {"giftBoxes", "star"},                                             // the UFO's boxes
+    {"privilege", "coin"},                                             // a privilege level
+    {"saveMoney", "coin"},                                             // the money box
+};
+
+bool oneCommit(const std::vector<std::string>& keys) {
+    if (keys.size() <= 1) return true;
+    for (const std::set<std::string>& group : kOneCommit)
+        if (std::all_of(keys.begin(), keys.end(), [&](const std::string& k) { return group.count(k) > 0; }))
+            return true;
+    return false;
+}
+
+std::string joined(const std::vector<std::string>& keys) {
+    std::string out;
+    for (const std::string& key : keys) out += " " + key;
+    return out;
 }
 
 std::string fileText(const std::string& path) {
@@ -217,7 +247,7 @@ TEST_P(CrashTest, AKilledRunLosesNothingAndTheNextOneStartsFromTheSave) {
         ASSERT_TRUE(readSave(data, &restored, &problem)) << problem;
 
         const std::vector<std::string> changed = differingKeys(frozen, restored);
-        EXPECT_LE(changed.size(), 1u) << "keys that differ from the frozen save: " << changed.size();
+        EXPECT_TRUE(oneCommit(changed)) << "keys that differ from the frozen save:" << joined(changed);
         exact += changed.empty();
         ASSERT_TRUE(frozen.count("turrets")) << "the run was killed before it wrote anything";
     }
