@@ -3,52 +3,32 @@
 // where SDL keeps a program's files (on a phone, the app's internal storage),
 // and SIGTERM ends the session the way Android's "terminating" does.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "ProgramRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status;          ///< the exit status, or -1 when the program did not exit normally
-    std::string output;  ///< standard output and error together
-};
+using skytest::Outcome;
 
 // Ends the run with SIGTERM after `seconds` (SDL turns it into SDL_QUIT);
 // --preserve-status keeps the program's own status.
 Outcome runEntry(const std::string& workDir, const std::string& dataHome, const std::string& args = "",
                  int seconds = 4) {
-    const std::string command =
-        "cd '" + workDir + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + dataHome +
-        "' ASAN_OPTIONS=detect_leaks=0 timeout --preserve-status -s TERM " + std::to_string(seconds) + " " +
-        SKY_ANDROID_ENTRY_EXE + " " + args + " 2>&1";
-    Outcome r{-1, ""};
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
-        const int status = pclose(pipe);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return r;
+    return skytest::runCommand("cd '" + workDir +
+                               "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + dataHome +
+                               "' ASAN_OPTIONS=detect_leaks=0 timeout --preserve-status -s TERM " +
+                               std::to_string(seconds) + " " + SKY_ANDROID_ENTRY_EXE + " " + args);
 }
 
 // A fresh folder per test: the app's storage, or a folder without assets.
-class AndroidEntry : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "skyandroid-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string dir;
-};
+class AndroidEntry : public skytest::ScratchFolderTest {};
 
 TEST_F(AndroidEntry, PlaysFromTheArchiveAndSavesInTheAppsStorage) {
     const Outcome run = runEntry(SKY_ASSET_DIR, dir);

@@ -1,46 +1,17 @@
-// The headless host run as a program, as a newcomer or CI types it, and a
-// scratch folder per test for its saves and pictures. SKY_HEADLESS_EXE names
-// the program (a compile definition of the test executable).
+// The headless host run as a program, as a newcomer or CI types it.
+// SKY_HEADLESS_EXE names the program (a compile definition of the test
+// executable).
 #pragma once
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <string>
+
+#include "ProgramRun.h"
 
 namespace skytest {
 
-struct Outcome {
-    int status;  ///< the exit status, or -1 when the program did not exit normally
-    std::string output;  ///< standard output and error together
-};
-
 /// `environment`: "NAME=value ..." set for the run alone.
 inline Outcome runHeadless(const std::string& args, const std::string& environment = std::string()) {
-    const std::string command = environment + " " + std::string(SKY_HEADLESS_EXE) + " " + args + " 2>&1";
-    Outcome r{-1, ""};
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
-        const int status = pclose(pipe);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return r;
+    return runCommand(environment + " " + std::string(SKY_HEADLESS_EXE) + " " + args);
 }
-
-/// A fresh folder under the system's temporary folder, removed after the test.
-class ScratchFolderTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "skyhost-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string dir;
-};
 
 }  // namespace skytest
