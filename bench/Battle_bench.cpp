@@ -393,6 +393,15 @@ void BM_HeavyBattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeavyBattleFrame)->Arg(1)->Arg(0)->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
+/// One game frame, and the allocations it made.
+long stepCountingAllocations() {
+    g_allocations = 0;
+    g_counting = true;
+    Game::get().step();
+    g_counting = false;
+    return g_allocations;
+}
+
 /// Firing alone: a front row of level-50 turrets with the speed-up, shooting
 /// into an empty sky, once the pool is warm. A shot should allocate nothing.
 void BM_ShotsIntoEmptySky(benchmark::State& state) {
@@ -402,13 +411,7 @@ void BM_ShotsIntoEmptySky(benchmark::State& state) {
     Game::get().step(600);  // warm-up: every bullet the row needs exists
     const uint64_t shots = BattleStats::get().shots;
     long allocations = 0;
-    for (auto _ : state) {
-        g_allocations = 0;
-        g_counting = true;
-        Game::get().step();
-        g_counting = false;
-        allocations += g_allocations;
-    }
+    for (auto _ : state) allocations += stepCountingAllocations();
     const double fired = static_cast<double>(BattleStats::get().shots - shots);
     state.counters["shots"] = fired;
     state.counters["allocs_per_shot"] = fired > 0 ? static_cast<double>(allocations) / fired : 0.0;
@@ -430,13 +433,7 @@ void BM_FrameWithAViewOpen(benchmark::State& state) {
     long allocations = 0;
     const uint64_t images = Game::get().renderer().counts().images;
     const uint64_t texts = Game::get().renderer().counts().texts;
-    for (auto _ : state) {
-        g_allocations = 0;
-        g_counting = true;
-        Game::get().step();
-        g_counting = false;
-        allocations += g_allocations;
-    }
+    for (auto _ : state) allocations += stepCountingAllocations();
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["images_per_frame"] =
