@@ -1,5 +1,10 @@
 // BigNum against GMP's mpz on the operations the game runs every frame, for
 // values of 20, 40 and 100 digits (a few hours, days and months of play).
+//
+// Ours and GMP's are separate benchmarks, timed one after the other, and a
+// virtual machine's speed can drift by half between them. Compare them with
+//   --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
+// and read the medians: each repetition then runs at a random moment.
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
