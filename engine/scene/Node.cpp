@@ -21,7 +21,11 @@ constexpr float kDegToRad = 0.017453292519943295f;
 
 Node::Node() = default;
 
-RefPtr<Node> Node::create() { return RefPtr<Node>(new Node()); }
+RefPtr<Node> Node::create() {
+    RefPtr<Node> node(new Node());
+    node->m_plain = true;
+    return node;
+}
 
 Node::~Node() {
     Director& d = Director::instance();
@@ -305,6 +309,10 @@ void Node::visit(Renderer& renderer, const Affine& parentWorld, float parentOpac
     float opacity = parentOpacity * own;
     float childOpacity = m_cascadeOpacity ? opacity : parentOpacity;
     sortChildren();
+    if (m_plain) {
+        visitChildren(renderer, world, childOpacity, 0, m_children.size());
+        return;
+    }
     // Sorted by z, the children below this node come first.
     const size_t count = m_children.size();
     size_t below = 0;
@@ -321,7 +329,8 @@ void Node::visitChildren(Renderer& renderer, const Affine& world, float opacity,
         // The next sibling is fetched from memory while this one's subtree is drawn.
         if (i + 1 < to) __builtin_prefetch(m_children[i + 1].get());
         Node& child = *m_children[i];
-        if (child.m_visible && !child.m_culled) child.visit(renderer, world, opacity);
+        const bool drawsNothing = child.m_plain && child.m_children.empty();
+        if (child.m_visible && !child.m_culled && !drawsNothing) child.visit(renderer, world, opacity);
     }
 }
 
