@@ -37,15 +37,15 @@ Node::~Node() {
 
 // ------------------------------------------------------------------- geometry
 
-void Node::transformChanged() {
-    m_toParentStale = true;
+void Node::transformChanged(Stale how) {
+    if (how > m_toParentStale) m_toParentStale = how;
     if (m_body && !m_bodyMoving) m_body->nodeTransformChanged(*this);
 }
 
 void Node::setPosition(Vec2 position) {
     if (position == m_position) return;
     m_position = position;
-    transformChanged();
+    transformChanged(Stale::Offset);
 }
 
 void Node::setAnchorPoint(Vec2 anchor) {
@@ -60,13 +60,13 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 
 void Node::setContentSize(Size size) {
     m_contentSize = size;
-    m_toParentStale = true;
+    m_toParentStale = Stale::All;
 }
 
 void Node::setScale(float sx, float sy) {
     m_scaleX = sx;
     m_scaleY = sy;
-    m_toParentStale = true;
+    m_toParentStale = Stale::All;
 }
 
 void Node::setRotation(float degrees) {
@@ -77,18 +77,20 @@ void Node::setRotation(float degrees) {
 
 const Affine& Node::workOutToParent() const {
     // T(position) * R(clockwise) * S * T(-anchor in pixels)
-    float rad = m_rotation * kDegToRad;
-    float c = std::cos(rad), s = std::sin(rad);
     Affine& m = m_toParent;
-    m.a = c * m_scaleX;
-    m.b = -s * m_scaleX;
-    m.c = s * m_scaleY;
-    m.d = c * m_scaleY;
+    if (m_toParentStale == Stale::All) {
+        float rad = m_rotation * kDegToRad;
+        float c = std::cos(rad), s = std::sin(rad);
+        m.a = c * m_scaleX;
+        m.b = -s * m_scaleX;
+        m.c = s * m_scaleY;
+        m.d = c * m_scaleY;
+    }
     Vec2 anchorPx = m_ignoreAnchor ? Vec2{} : Vec2{m_anchor.x * m_contentSize.width,
                                                    m_anchor.y * m_contentSize.height};
     m.tx = m_position.x - (m.a * anchorPx.x + m.c * anchorPx.y);
     m.ty = m_position.y - (m.b * anchorPx.x + m.d * anchorPx.y);
-    m_toParentStale = false;
+    m_toParentStale = Stale::None;
     return m;
 }
 

@@ -133,6 +133,34 @@ TEST_F(NodeTest, TransformFollowsEveryChangeMadeAfterItWasRead) {
          [](Node& n) {
              n.setTransformFromBody({5.f, 6.f}, -120.f);
          }},
+        {"moved by its body without turning", [](Node& n) { n.setTransformFromBody({5.f, 6.f}, 15.f); }},
+        // A move alone keeps the turn and scale worked out; whatever else
+        // changes with it, before or after, must still be taken in.
+        {"turned, then moved",
+         [](Node& n) {
+             n.setRotation(-70.f);
+             n.setPosition(1.f, 2.f);
+         }},
+        {"moved, then turned",
+         [](Node& n) {
+             n.setPosition(1.f, 2.f);
+             n.setRotation(-70.f);
+         }},
+        {"scaled, then moved",
+         [](Node& n) {
+             n.setScale(0.75f);
+             n.setPositionX(-8.f);
+         }},
+        {"resized, then moved",
+         [](Node& n) {
+             n.setContentSize({7.f, 70.f});
+             n.setPositionY(3.f);
+         }},
+        {"anchor moved, then the node",
+         [](Node& n) {
+             n.setAnchorPoint({0.f, 1.f});
+             n.setPosition(30.f, 30.f);
+         }},
     };
     auto start = [](Node& n) {
         n.setContentSize({40.f, 20.f});
