@@ -238,7 +238,7 @@ private:
     bool m_culled = false;
     // Set only on nodes made by create(), whose type is exactly Node: they draw
     // nothing and bracket nothing, so drawing skips their three virtual calls,
-    // and skips them outright while they have no children. A third of a
+    // and skips them outright while they have no children. A quarter of a
     // battle's nodes are such groups and markers.
     bool m_plain = false;
     uint8_t m_opacity = 255;
