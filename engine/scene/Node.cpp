@@ -21,7 +21,11 @@ constexpr float kDegToRad = 0.017453292519943295f;
 
 Node::Node() = default;
 
-RefPtr<Node> Node::create() { return RefPtr<Node>(new Node()); }
+RefPtr<Node> Node::create() {
+    RefPtr<Node> node(new Node());
+    node->m_plain = true;
+    return node;
+}
 
 Node::~Node() {
     Director& d = Director::instance();
@@ -33,15 +37,15 @@ Node::~Node() {
 
 // ------------------------------------------------------------------- geometry
 
-void Node::transformChanged() {
-    m_toParentStale = true;
+void Node::transformChanged(Stale how) {
+    if (how > m_toParentStale) m_toParentStale = how;
     if (m_body && !m_bodyMoving) m_body->nodeTransformChanged(*this);
 }
 
 void Node::setPosition(Vec2 position) {
     if (position == m_position) return;
     m_position = position;
-    transformChanged();
+    transformChanged(Stale::Offset);
 }
 
 void Node::setAnchorPoint(Vec2 anchor) {
@@ -56,13 +60,13 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 
 void Node::setContentSize(Size size) {
     m_contentSize = size;
-    m_toParentStale = true;
+    m_toParentStale = Stale::All;
 }
 
 void Node::setScale(float sx, float sy) {
     m_scaleX = sx;
     m_scaleY = sy;
-    m_toParentStale = true;
+    m_toParentStale = Stale::All;
 }
 
 void Node::setRotation(float degrees) {
@@ -73,18 +77,20 @@ void Node::setRotation(float degrees) {
 
 const Affine& Node::workOutToParent() const {
     // T(position) * R(clockwise) * S * T(-anchor in pixels)
-    float rad = m_rotation * kDegToRad;
-    float c = std::cos(rad), s = std::sin(rad);
     Affine& m = m_toParent;
-    m.a = c * m_scaleX;
-    m.b = -s * m_scaleX;
-    m.c = s * m_scaleY;
-    m.d = c * m_scaleY;
+    if (m_toParentStale == Stale::All) {
+        float rad = m_rotation * kDegToRad;
+        float c = std::cos(rad), s = std::sin(rad);
+        m.a = c * m_scaleX;
+        m.b = -s * m_scaleX;
+        m.c = s * m_scaleY;
+        m.d = c * m_scaleY;
+    }
     Vec2 anchorPx = m_ignoreAnchor ? Vec2{} : Vec2{m_anchor.x * m_contentSize.width,
                                                    m_anchor.y * m_contentSize.height};
     m.tx = m_position.x - (m.a * anchorPx.x + m.c * anchorPx.y);
     m.ty = m_position.y - (m.b * anchorPx.x + m.d * anchorPx.y);
-    m_toParentStale = false;
+    m_toParentStale = Stale::None;
     return m;
 }
 
@@ -305,6 +311,10 @@ void Node::visit(Renderer& renderer, const Affine& parentWorld, float parentOpac
     float opacity = parentOpacity * own;
     float childOpacity = m_cascadeOpacity ? opacity : parentOpacity;
     sortChildren();
+    if (m_plain) {
+        visitChildren(renderer, world, childOpacity, 0, m_children.size());
+        return;
+    }
     // Sorted by z, the children below this node come first.
     const size_t count = m_children.size();
     size_t below = 0;
@@ -321,7 +331,8 @@ void Node::visitChildren(Renderer& renderer, const Affine& world, float opacity,
         // The next sibling is fetched from memory while this one's subtree is drawn.
         if (i + 1 < to) __builtin_prefetch(m_children[i + 1].get());
         Node& child = *m_children[i];
-        if (child.m_visible && !child.m_culled) child.visit(renderer, world, opacity);
+        const bool drawsNothing = child.m_plain && child.m_children.empty();
+        if (child.m_visible && !child.m_culled && !drawsNothing) child.visit(renderer, world, opacity);
     }
 }
 

@@ -87,7 +87,9 @@ public:
     /// call to the next until position, anchor, size, scale or rotation change:
     /// every frame's drawing asks for it of every node, and most never move.
     /// The reference is the node's own copy: copy it to keep one across a change.
-    const Affine& nodeToParentTransform() const { return m_toParentStale ? workOutToParent() : m_toParent; }
+    const Affine& nodeToParentTransform() const {
+        return m_toParentStale != Stale::None ? workOutToParent() : m_toParent;
+    }
     /// Transform from this node's content space to world (scene) space.
     Affine nodeToWorldTransform() const;
     Vec2 convertToWorldSpace(Vec2 nodePoint) const;
@@ -203,13 +205,18 @@ protected:
     /// containers that clip push their clip here and pop it in visitEnd.
     virtual void visitBegin(Renderer& /*renderer*/, const Affine& /*world*/, float /*opacity*/) {}
     virtual void visitEnd(Renderer& /*renderer*/, const Affine& /*world*/, float /*opacity*/) {}
-    void transformChanged();
+    void transformChanged() { transformChanged(Stale::All); }
     /// For containers that know which of their content their clip leaves
     /// out: a culled node is skipped by drawing, and by nothing else. The
     /// container sets it in visitBegin and clears it in visitEnd.
     static void setCulled(Node& node, bool culled) { node.m_culled = culled; }
 
 private:
+    // How much of m_toParent is out of date. A move leaves the turn, scale and
+    // anchor standing, and their sine and cosine are the dear part: hundreds
+    // of bullets move every frame without turning.
+    enum class Stale : uint8_t { None, Offset, All };
+    void transformChanged(Stale how);
     void visitChildren(Renderer& renderer, const Affine& world, float opacity, size_t from, size_t to);
     void sortChildren() const {
         if (m_childrenDirty) sortChildrenNow();
@@ -226,9 +233,14 @@ private:
     Vec2 m_position;
     float m_rotation = 0.f;
     float m_scaleX = 1.f, m_scaleY = 1.f;
-    mutable bool m_toParentStale = true;
+    mutable Stale m_toParentStale = Stale::All;
     bool m_visible = true;
     bool m_culled = false;
+    // Set only on nodes made by create(), whose type is exactly Node: they draw
+    // nothing and bracket nothing, so drawing skips their three virtual calls,
+    // and skips them outright while they have no children. A quarter of a
+    // battle's nodes are such groups and markers.
+    bool m_plain = false;
     uint8_t m_opacity = 255;
     bool m_cascadeOpacity = true;
     mutable bool m_childrenDirty = false;

@@ -133,6 +133,34 @@ TEST_F(NodeTest, TransformFollowsEveryChangeMadeAfterItWasRead) {
          [](Node& n) {
              n.setTransformFromBody({5.f, 6.f}, -120.f);
          }},
+        {"moved by its body without turning", [](Node& n) { n.setTransformFromBody({5.f, 6.f}, 15.f); }},
+        // A move alone keeps the turn and scale worked out; whatever else
+        // changes with it, before or after, must still be taken in.
+        {"turned, then moved",
+         [](Node& n) {
+             n.setRotation(-70.f);
+             n.setPosition(1.f, 2.f);
+         }},
+        {"moved, then turned",
+         [](Node& n) {
+             n.setPosition(1.f, 2.f);
+             n.setRotation(-70.f);
+         }},
+        {"scaled, then moved",
+         [](Node& n) {
+             n.setScale(0.75f);
+             n.setPositionX(-8.f);
+         }},
+        {"resized, then moved",
+         [](Node& n) {
+             n.setContentSize({7.f, 70.f});
+             n.setPositionY(3.f);
+         }},
+        {"anchor moved, then the node",
+         [](Node& n) {
+             n.setAnchorPoint({0.f, 1.f});
+             n.setPosition(30.f, 30.f);
+         }},
     };
     auto start = [](Node& n) {
         n.setContentSize({40.f, 20.f});
@@ -162,36 +190,43 @@ TEST_F(NodeTest, TransformFollowsEveryChangeMadeAfterItWasRead) {
     }
 }
 
+// Writes down the pictures it is asked to draw, where and how faded, and the clips.
+struct Recorder final : Renderer {
+    std::vector<std::string> images;
+    std::vector<Vec2> origins;
+    std::vector<float> opacities;
+    std::vector<std::string> clips;  // "push" and "pop", in call order
+    void beginFrame(Size, Color4B) override {}
+    void endFrame() override {}
+    void drawImage(const std::string& path, const Affine& world, Size, Color3B, float opacity) override {
+        images.push_back(path);
+        origins.push_back(world.apply(Vec2{}));
+        opacities.push_back(opacity);
+    }
+    void fillRect(const Affine&, Size, Color4B) override {}
+    void drawText(const std::string&, float, const Affine&, Size, TextAlign, Color3B, float) override {}
+    void pushClip(const Rect&) override { clips.push_back("push"); }
+    void popClip() override { clips.push_back("pop"); }
+};
+
+struct Picture final : Node {
+    std::string path;
+    void draw(Renderer& r, const Affine& world, float opacity) override {
+        r.drawImage(path, world, getContentSize(), getColor(), opacity);
+    }
+};
+
+RefPtr<Picture> picture(const std::string& path, float x) {
+    RefPtr<Picture> p = make<Picture>();
+    p->path = path;
+    p->setPosition(x, 0.f);
+    return p;
+}
+
 // Drawing walks the tree: below-zero children, the node, then the rest, by z
 // then arrival; hidden subtrees are left out; each picture sits where its
 // node is now, also when the node moved since the last frame.
 TEST_F(NodeTest, DrawingVisitsChildrenByZAroundTheirParentAtTheirCurrentPlace) {
-    struct Recorder final : Renderer {
-        std::vector<std::string> images;
-        std::vector<Vec2> origins;
-        void beginFrame(Size, Color4B) override {}
-        void endFrame() override {}
-        void drawImage(const std::string& path, const Affine& world, Size, Color3B, float) override {
-            images.push_back(path);
-            origins.push_back(world.apply(Vec2{}));
-        }
-        void fillRect(const Affine&, Size, Color4B) override {}
-        void drawText(const std::string&, float, const Affine&, Size, TextAlign, Color3B, float) override {}
-        void pushClip(const Rect&) override {}
-        void popClip() override {}
-    };
-    struct Picture final : Node {
-        std::string path;
-        void draw(Renderer& r, const Affine& world, float opacity) override {
-            r.drawImage(path, world, getContentSize(), getColor(), opacity);
-        }
-    };
-    auto picture = [](const std::string& path, float x) {
-        RefPtr<Picture> p = make<Picture>();
-        p->path = path;
-        p->setPosition(x, 0.f);
-        return p;
-    };
     RefPtr<Picture> parent = picture("parent", 100.f);
     scene->addChild(parent);
     parent->addChild(picture("above 1", 1.f), 1);
@@ -222,6 +257,61 @@ TEST_F(NodeTest, DrawingVisitsChildrenByZAroundTheirParentAtTheirCurrentPlace) {
     ASSERT_EQ(recorder.origins.size(), 6u);
     EXPECT_FLOAT_EQ(recorder.origins.back().x, 207.f);
     EXPECT_FLOAT_EQ(recorder.origins.back().y, 50.f);
+}
+
+// Plain nodes draw nothing themselves, and drawing passes over them quickly,
+// but what they hold is drawn in z order, moved and faded by them; a plain
+// node that was empty and gains a child draws it where the node is now.
+TEST_F(NodeTest, PlainNodesPassTheirPlaceAndFadeOnToWhatTheyHold) {
+    RefPtr<Node> group = addNode();
+    group->setPosition(100.f, 0.f);
+    group->setOpacity(51);  // a fifth
+    group->addChild(picture("above", 1.f), 1);
+    group->addChild(picture("below", 2.f), -1);
+    group->addChild(Node::create());  // an empty marker among them
+    RefPtr<Node> unfaded = Node::create();
+    unfaded->setOpacity(128);
+    unfaded->setCascadeOpacityEnabled(false);
+    unfaded->addChild(picture("unfaded", 3.f));
+    group->addChild(unfaded);
+    RefPtr<Node> marker = addNode();
+
+    Recorder first;
+    scene->visit(first, Affine::identity(), 1.f);
+    EXPECT_EQ(first.images, (std::vector<std::string>{"below", "unfaded", "above"}));
+    ASSERT_EQ(first.origins.size(), 3u);
+    EXPECT_FLOAT_EQ(first.origins[0].x, 102.f);
+    EXPECT_FLOAT_EQ(first.origins[1].x, 103.f);
+    EXPECT_FLOAT_EQ(first.opacities[0], 0.2f);
+    EXPECT_FLOAT_EQ(first.opacities[1], 0.2f)
+        << "without cascade a node passes on its parent's fade, not its own";
+    EXPECT_FLOAT_EQ(first.opacities[2], 0.2f);
+
+    marker->setPosition(0.f, 40.f);
+    RefPtr<Node> inner = Node::create();
+    inner->setPosition(5.f, 0.f);
+    marker->addChild(inner);
+    inner->addChild(picture("late", 1.f));
+    Recorder second;
+    scene->visit(second, Affine::identity(), 1.f);
+    ASSERT_EQ(second.images.size(), 4u);
+    EXPECT_EQ(second.images.back(), "late");
+    EXPECT_FLOAT_EQ(second.origins.back().x, 6.f);
+    EXPECT_FLOAT_EQ(second.origins.back().y, 40.f);
+}
+
+// Only nodes of the plain type are passed over: a type of its own that
+// brackets its drawing is called, also with no children and nothing to draw.
+TEST_F(NodeTest, ANodeTypeThatBracketsItsDrawingIsVisitedWithoutChildren) {
+    struct Clipper final : Node {
+        void visitBegin(Renderer& r, const Affine&, float) override { r.pushClip(Rect{}); }
+        void visitEnd(Renderer& r, const Affine&, float) override { r.popClip(); }
+    };
+    RefPtr<Node> group = addNode();
+    group->addChild(make<Clipper>());
+    Recorder recorder;
+    scene->visit(recorder, Affine::identity(), 1.f);
+    EXPECT_EQ(recorder.clips, (std::vector<std::string>{"push", "pop"}));
 }
 
 }  // namespace
