@@ -18,7 +18,9 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <new>
 #include <random>
@@ -303,6 +305,27 @@ private:
     std::uniform_real_distribution<float> m_x{120.f, 960.f}, m_angle{-0.87f, 0.87f};
 };
 
+/// The game's work in one timed frame.
+struct FrameWork {
+    uint64_t shots = 0, hits = 0;
+};
+
+/// With SKY_FRAME_LOG set to a file's path, every timed heavy frame is added to
+/// that file as a line "variant frame ours_us raw_us shots hits". The battle is
+/// seeded, so separate runs play the same frames: bench/quiet_frames.py keeps
+/// each frame's fastest time over several runs, which leaves out the moments
+/// another tenant of the machine slowed it, and reads the percentiles of that.
+void appendFrameLog(int variant, const std::vector<double>& ours, const std::vector<double>& raw,
+                    const std::vector<FrameWork>& work) {
+    const char* path = std::getenv("SKY_FRAME_LOG");
+    if (!path || !*path) return;
+    std::ofstream out(path, std::ios::app);
+    for (size_t i = 0; i < ours.size(); ++i)
+        out << variant << ' ' << i << ' ' << ours[i] << ' ' << raw[i] << ' ' << work[i].shots << ' ' << work[i].hits
+            << '\n';
+    if (!out) std::fprintf(stderr, "battle_bench: could not write the frame log to %s\n", path);
+}
+
 double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
@@ -341,6 +364,13 @@ void BM_HeavyBattleFrame(benchmark::State& state) {
         arena.topUpBullets(kBullets);
         RawTwin raw;
         for (int i = 0; i < 240; ++i) raw.step();
+        // The game sat out the twin's warm-up, and its first frames after it
+        // would wait on memory the twin pushed out of the caches.
+        for (int i = 0; i < 10; ++i) {
+            arena.topUpBullets(kBullets);
+            Game::get().step();
+            raw.step();
+        }
         std::vector<double> ours, theirs;
         double inFlight = 0.0;
         long allocations = 0;
@@ -349,7 +379,10 @@ void BM_HeavyBattleFrame(benchmark::State& state) {
         // Whichever goes first in a frame measures slower (physics_bench's
         // RawAgainstRaw shows it), so ours and raw take turns to lead.
         auto us = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+        std::vector<FrameWork> work;
+        work.reserve(static_cast<size_t>(state.max_iterations));
         auto frame = [&] {
+            const FrameWork before{BattleStats::get().shots, BattleStats::get().hits};
             g_allocations = 0;
             g_counting = true;
             const auto t0 = Clock::now();
@@ -359,6 +392,7 @@ void BM_HeavyBattleFrame(benchmark::State& state) {
             g_counting = false;
             allocations += g_allocations;
             ours.push_back(us(t1 - t0));
+            work.push_back({BattleStats::get().shots - before.shots, BattleStats::get().hits - before.hits});
         };
         auto rawStep = [&] {
             const auto t0 = Clock::now();
@@ -388,6 +422,7 @@ void BM_HeavyBattleFrame(benchmark::State& state) {
         state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
         state.counters["bullets_per_frame"] = static_cast<double>(BattleStats::get().shots - shots) / n;
         state.counters["hits_per_frame"] = static_cast<double>(BattleStats::get().hits - hits) / n;
+        appendFrameLog(sparks ? 1 : 0, ours, theirs, work);
     }
     if (!sparks) GameSubject::getInstance()->addObserver(GameEvent::BulletHit, hud);
 }
