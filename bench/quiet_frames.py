@@ -89,11 +89,10 @@ def main():
             sys.exit(f"quiet_frames: run {i} played other frames than run 0 (shots or hits differ)")
         print(summary(f"run {i} (core {cores[i % len(cores)]})", [f[0] for f in this], [f[1] for f in this]), flush=True)
 
-    # The estimate over the first 2, 3, ... runs too: it should settle as runs are
-    # added. Still falling at the end means the machine was busy throughout.
-    for count in range(2, len(runs) + 1):
-        if count < len(runs) and count % 2 == 0 and count != 2:
-            continue
+    # The estimate over the first 2, 3, 5, ... runs too: it should settle as runs
+    # are added. Still falling at the end means the machine was busy throughout.
+    counts = [c for c in range(2, len(runs) + 1) if c == 2 or c % 2 == 1 or c == len(runs)]
+    for count in counts:
         chosen = runs[:count]
         fastest_ours = [min(run[i][0] for run in chosen) for i in range(len(runs[0]))]
         fastest_raw = [min(run[i][1] for run in chosen) for i in range(len(runs[0]))]
