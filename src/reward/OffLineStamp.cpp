@@ -14,10 +14,6 @@ bool wholeNumber(const std::string& piece) {
     return std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool leapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 }  // namespace
 
 Reading read(const std::string& text, Ko::DATE* stamp) {
@@ -26,10 +22,10 @@ Reading read(const std::string& text, Ko::DATE* stamp) {
     if (pieces.size() != 6 || !std::all_of(pieces.begin(), pieces.end(), wholeNumber))
         return Reading::NotADate;
     const Ko::DATE d = Ko::DateUtils::stringToMyDate(text);
-    static const int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (d.month < 1 || d.month > 12 || d.day < 1) return Reading::NotADate;
-    const int monthDays = d.month == 2 && leapYear(d.year) ? 29 : kMonthDays[d.month - 1];
-    if (d.day > monthDays || d.hour > 23 || d.minute > 59 || d.second > 59) return Reading::NotADate;
+    // Within the calendar the time arithmetic knows (years 1 to 9999): a later
+    // year would read as good here and then measure no absence. The game
+    // never writes a leap second.
+    if (!Ko::DateUtils::isRealDate(d) || d.second > 59) return Reading::NotADate;
     if (d.year < EARLIESTYEAR) return Reading::TooEarly;
     *stamp = d;
     return Reading::Good;

@@ -378,6 +378,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, OffLineDamagedStamp,
                                            DamagedStampCase{"NotANumber", "2025:12:x:10:0:0"},
                                            DamagedStampCase{"NoSuchMonth", "2025:13:1:10:0:0"},
                                            DamagedStampCase{"NoSuchDay", "2025:2:29:10:0:0"},
+                                           DamagedStampCase{"PastTheCalendar", "38438:4:1:4:2:0"},
                                            DamagedStampCase{"TooFewPieces", "2025:12:31"},
                                            DamagedStampCase{"Garbage", "yesterday"}),
                          [](const auto& info) { return std::string(info.param.name); });
