@@ -70,8 +70,8 @@ LevelInfo meaningOf(const rapidjson::Value& row) {
     info.obstacleId = fuzzdata::stringMember(row, "obstacleId");
     info.moneyBoxId = fuzzdata::stringMember(row, "moneyBoxId");
     info.rewardStar = std::max(0, intMember(row, "rewardStar"));
-    const std::string digits =
-        Ko::StringUtils::scienceNumToStringNum(fuzzdata::stringMember(row, "suggestionBattle"));
+    const std::string digits = Ko::StringUtils::withoutLeadingZeros(
+        Ko::StringUtils::scienceNumToStringNum(fuzzdata::stringMember(row, "suggestionBattle")));
     info.suggestionBattle = digits.empty() ? BigNum(0) : BigNum(digits);
     return info;
 }

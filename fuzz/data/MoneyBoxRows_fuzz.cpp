@@ -71,8 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const BigNum before = box->getLimit();
         box->updateConfig(id);
         // No digits at all, from an empty text or one like ".0", read as 0.
-        const std::string digits =
-            first ? Ko::StringUtils::scienceNumToStringNum(fuzzdata::stringMember(*first, "limit")) : "";
+        const std::string digits = first ? Ko::StringUtils::withoutLeadingZeros(Ko::StringUtils::scienceNumToStringNum(
+                                               fuzzdata::stringMember(*first, "limit")))
+                                         : "";
         const BigNum expected = !first ? before : digits.empty() ? BigNum(0) : BigNum(digits);
         FUZZ_CHECK(box->getLimit() == expected);
 

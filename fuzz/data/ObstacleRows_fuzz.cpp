@@ -38,7 +38,8 @@ bool notAbove(const std::string& a, const std::string& b) {
 // A big member as the game reads it: scientific notation allowed, anything else 0.
 std::string bigMember(const rapidjson::Value& row, const char* name) {
     // No digits at all, from an empty text or one like ".0", read as 0.
-    const std::string digits = Ko::StringUtils::scienceNumToStringNum(fuzzdata::stringMember(row, name));
+    const std::string digits = Ko::StringUtils::withoutLeadingZeros(
+        Ko::StringUtils::scienceNumToStringNum(fuzzdata::stringMember(row, name)));
     return digits.empty() ? "0" : BigNum(digits).getValueStr();
 }
 

@@ -36,7 +36,8 @@ std::string readString(const rapidjson::Value& row, const char* key) {
 BigNum readBigNum(const rapidjson::Value& row, const char* key) {
     // An empty text would make an empty number, one that prints as nothing; a
     // text like ".0" turns into an empty one on the way.
-    const std::string digits = Ko::StringUtils::scienceNumToStringNum(readString(row, key));
+    const std::string digits =
+        Ko::StringUtils::withoutLeadingZeros(Ko::StringUtils::scienceNumToStringNum(readString(row, key)));
     return digits.empty() ? BigNum(0) : BigNum(digits);
 }
 

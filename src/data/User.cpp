@@ -86,13 +86,15 @@ int64_t checkedStars(const std::string& text) {
 }
 
 // A number text too long for its type reads as the largest value it can hold.
+// Leading zeros are dropped: the game never writes them, and kept they would
+// make 00000005 coins compare above any price of up to four digits.
 std::string checkedLength(const char* key, const std::string& text, size_t maxDigits) {
-    const size_t first = text.find_first_not_of('0');
-    const size_t digits = first == std::string::npos ? 0 : text.size() - first;
+    const std::string value = Ko::StringUtils::withoutLeadingZeros(text);
+    const size_t digits = value == "0" ? 0 : value.size();
     if (digits > maxDigits)
         sky::logError(std::string("saved ") + key + " has " + std::to_string(digits) +
                       " digits, more than it can hold; it reads as the largest amount");
-    return text;
+    return value;
 }
 
 }  // namespace

@@ -15,12 +15,10 @@
 #include "util/StringUtils.h"
 
 namespace {
-// BigNum keeps leading zeros ("007" would print as typed and compare above 8)
-// and holds an empty text as an empty value; the record wants a plain number.
+// BigNum holds an empty text as an empty value; the record wants a plain number.
 BigNum coinFromText(const std::string& text) {
-    const size_t first = text.find_first_not_of('0');
-    if (first == std::string::npos) return BigNum(0);
-    return BigNum(text.substr(first));
+    const std::string digits = Ko::StringUtils::withoutLeadingZeros(text);
+    return digits.empty() ? BigNum(0) : BigNum(digits);
 }
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "reward/OffLineStamp.h"
 #include "store/KeyValueStore.h"
 #include "store/StoreBatch.h"
+#include "util/StringUtils.h"
 
 OffLIneRewarMgr* OffLIneRewarMgr::getInstance() {
     static OffLIneRewarMgr* const instance = new OffLIneRewarMgr();
@@ -123,7 +124,7 @@ void OffLIneRewarMgr::lookUpPerMinuteReward() {
             continue;
         if (rewardIt == row.MemberEnd() || !rewardIt->value.IsString()) continue;
         const std::string text = rewardIt->value.GetString();
-        m_perMinuteReward = BigNum(text.substr(0, text.find('.')));
+        m_perMinuteReward = BigNum(Ko::StringUtils::withoutLeadingZeros(text.substr(0, text.find('.'))));
         return;
     }
 }

@@ -164,4 +164,10 @@ std::string StringUtils::scienceNumToStringNum(const std::string& t) {
     return digits + std::string(static_cast<size_t>(zeros), '0');
 }
 
+std::string StringUtils::withoutLeadingZeros(const std::string& t) {
+    const size_t first = t.find_first_not_of('0');
+    if (first == std::string::npos) return t.empty() ? t : "0";
+    return t.substr(first);
+}
+
 }  // namespace Ko

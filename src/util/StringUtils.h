@@ -57,6 +57,11 @@ public:
     /// significant digits than a BigNum can (2000) is the largest BigNum text,
     /// 2000 nines, so a huge exponent never builds a huge text.
     static std::string scienceNumToStringNum(const std::string& t);
+    /// The text without its leading zeros, keeping one digit: "0012" gives 12,
+    /// "000" gives 0, "" stays "". A BigNum keeps leading zeros as written, and
+    /// "00001200" would compare above 99999; numbers from files and saves go
+    /// through this first, so they count by their value.
+    static std::string withoutLeadingZeros(const std::string& t);
 };
 
 }  // namespace Ko

@@ -192,6 +192,9 @@ TEST(ConfigRead, BigNumbersReadAsNumbersAndAnythingElseAsZero) {
         {R"({"price": "2.5e3"})", "2500"}, {R"({"price": "1200"})", "1200"}, {R"({"price": ""})", "0"},
         {R"({"price": ".0"})", "0"},       {R"({"price": "..."})", "0"},   {R"({"price": "abc"})", "0"},
         {R"({"price": 300})", "0"},        {R"({})", "0"},                 {R"([1])", "0"},
+        // Leading zeros go: kept, 000000001200 would compare above 99999.
+        {R"({"price": "000000001200"})", "1200"}, {R"({"price": "00000"})", "0"},
+        {R"({"price": "00012.5e2"})", "1250"},
     };
     for (const auto& c : cases) {
         rapidjson::Document row;

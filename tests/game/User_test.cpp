@@ -203,6 +203,17 @@ TEST_F(UserTest, SavedIntegersOutOfRangeReadAsTheNearestSoundValue) {
     EXPECT_EQ(log.count(LogLevel::Error), 1u);
 }
 
+// Leading zeros, which the game never writes, would make a number compare by
+// its length: 00000005 coins above a price of 1000.
+TEST_F(UserTest, SavedAmountsWithLeadingZerosCountByTheirValue) {
+    store->setString("coin", "00000005");
+    store->setString("saveMoney", "0000000000");
+    reopen();
+    EXPECT_EQ(user->getCoin().getValueStr(), "5");
+    EXPECT_TRUE(BigNum(1000) > user->getCoin());
+    EXPECT_EQ(user->getSaveMoney().getValueStr(), "0");
+}
+
 TEST_F(UserTest, StarsBeyondSixtyFourBitsReadAsTheLargestCount) {
     store->setString("star", "99999999999999999999999");
     LogCapture log;

@@ -68,6 +68,15 @@ TEST_F(MoneyBoxTest, CapacityFollowsTheLevelRowsEntryFirstMatchOnlyAndExactIds) 
     }
 }
 
+TEST_F(MoneyBoxTest, ACapacityWrittenWithLeadingZerosCountsByItsValue) {
+    config("MoneyBox.json", R"([{"id": "1", "limit": "000000001200"}])");
+    bootBox();
+    EXPECT_EQ(box().getLimit().getValueStr(), "1200");
+    box().save(BigNum(1000000));
+    EXPECT_EQ(saved(), "1200");
+    EXPECT_FLOAT_EQ(box().getCurProgress(), 1.f);
+}
+
 TEST_F(MoneyBoxTest, ALevelChangeBringsItsRowsCapacity) {
     storedInt("level", 5);
     bootBox();

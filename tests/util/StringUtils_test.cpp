@@ -216,4 +216,15 @@ TEST(StringUtilsScience, HugeExponentsStopAtBigNumCapacity) {
     EXPECT_EQ(StringUtils::scienceNumToStringNum(longFraction), largest);
 }
 
+TEST(StringUtilsDigits, LeadingZerosGoAndOneDigitStays) {
+    const struct {
+        const char* t;
+        const char* result;
+    } cases[] = {
+        {"0012", "12"}, {"000000001200", "1200"}, {"1200", "1200"}, {"000", "0"}, {"0", "0"},
+        {"", ""},       {"0500", "500"},          {"00a1", "a1"},    // not digits: BigNum reads such a text as 0
+    };
+    for (const auto& c : cases) EXPECT_EQ(StringUtils::withoutLeadingZeros(c.t), c.result) << c.t;
+}
+
 }  // namespace
