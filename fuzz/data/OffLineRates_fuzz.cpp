@@ -21,6 +21,7 @@
 #include "store/KeyValueStore.h"
 #include "util/BigNum.h"
 #include "util/DateUtils.h"
+#include "util/StringUtils.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     reward->calculateReward();
     if (first) {
         const std::string text = fuzzdata::stringMember(*first, "reward").c_str();
-        FUZZ_CHECK(reward->getPerMinuteReward() == BigNum(text.substr(0, text.find('.'))));
+        const std::string whole = Ko::StringUtils::withoutLeadingZeros(text.substr(0, text.find('.')));
+        FUZZ_CHECK(reward->getPerMinuteReward() == BigNum(whole));
     } else {
         FUZZ_CHECK(reward->getPerMinuteReward() == before);
     }
